@@ -1,0 +1,46 @@
+// Page-to-native command routing: framework commands against the permission
+// table, application commands from the shell's own origin to the handler.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/permission_table.h"
+
+namespace orvalis {
+
+// A call as the bridge relay delivers it. `frame_url` and `frame_origin`
+// come from the calling frame's own location, read where page script cannot
+// reach them.
+struct BridgeMessage {
+  std::string command;
+  std::string frame_url;
+  std::string frame_origin;
+  std::string args_json;  // forwarded, not read by any command today
+};
+
+// Decodes the relay's JSON text; nullopt (and a reason) for anything that is
+// not exactly {"cmd":string,"url":string,"origin":string,"args":any}.
+std::optional<BridgeMessage> decode_bridge_message(std::string_view json, std::string* error = nullptr);
+
+struct CommandReply {
+  bool ok = false;
+  std::string body;  // JSON text on success, error text on failure
+};
+
+// The application's one command handler: replies and returns true when it
+// takes the command, returns false untouched otherwise.
+using CommandHandler = std::function<bool(std::string_view name, std::string_view args_json, CommandReply& reply)>;
+
+// The handler registered by the application: answers local_security_posture.
+bool security_posture_handler(std::string_view name, std::string_view args_json, CommandReply& reply);
+
+// True when the frame is a page of the shell's own origin.
+bool is_own_origin(std::string_view frame_url, std::string_view frame_origin);
+
+CommandReply dispatch_command(const BridgeMessage& message, std::string_view window_label,
+                              const PermissionTable& permissions, const CommandHandler& handler);
+
+}  // namespace orvalis

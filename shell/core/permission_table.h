@@ -1,0 +1,25 @@
+// Framework commands the page of window `main` may call, resolved at build
+// time. Application commands are outside this table (see command_dispatch.h).
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace orvalis {
+
+struct FrameworkPermission {
+  std::string_view area;     // "window", "menu", ...
+  std::string_view command;  // full name as the page sends it: "plugin:<area>|<cmd>"
+};
+
+struct PermissionTable {
+  std::string_view window;  // the only window the capability applies to
+  std::span<const FrameworkPermission> commands;
+  bool app_commands_unchecked;  // no manifest: app commands skip the check
+
+  bool allows(std::string_view command, std::string_view window_label) const;
+};
+
+PermissionTable make_permission_table();
+
+}  // namespace orvalis

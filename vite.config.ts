@@ -1,0 +1,28 @@
+import { defineConfig } from "vite";
+import react from "@vitejs/plugin-react";
+
+// The page is built into ../dist beside the native project; the shell embeds
+// that folder. The document declares no preload links, so the polyfill that
+// would inject them stays out of the script.
+export default defineConfig({
+  root: "ui",
+  base: "/",
+  plugins: [react()],
+  build: {
+    outDir: "../dist",
+    emptyOutDir: true,
+    modulePreload: { polyfill: false },
+    assetsInlineLimit: 0,
+  },
+  server: {
+    host: "127.0.0.1",
+    port: 1420,
+    strictPort: true,
+  },
+  test: {
+    root: ".",
+    environment: "jsdom",
+    include: ["ui/**/*.test.{ts,tsx}"],
+    setupFiles: ["ui/test-setup.ts"],
+  },
+});
