@@ -1,0 +1,20 @@
+import { SelectControl, type SelectOption } from "./forms";
+
+interface QuestionGridProps {
+  questions: readonly string[];
+  options: readonly SelectOption[];
+  defaultValue: string;
+}
+
+export function QuestionGrid({ questions, options, defaultValue }: QuestionGridProps) {
+  return (
+    <section className="question-grid">
+      {questions.map((question) => (
+        <label key={question}>
+          {question}
+          <SelectControl defaultValue={defaultValue} options={options} />
+        </label>
+      ))}
+    </section>
+  );
+}

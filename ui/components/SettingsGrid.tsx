@@ -1,0 +1,24 @@
+export interface Toggle {
+  label: string;
+  checked: boolean;
+  disabled: boolean;
+}
+
+export function ToggleRow({ label, checked, disabled }: Toggle) {
+  return (
+    <label className="toggle-row">
+      <span>{label}</span>
+      <input type="checkbox" defaultChecked={checked} disabled={disabled} />
+    </label>
+  );
+}
+
+export function SettingsGrid({ toggles }: { toggles: readonly Toggle[] }) {
+  return (
+    <section className="settings-grid">
+      {toggles.map((toggle) => (
+        <ToggleRow key={toggle.label} {...toggle} />
+      ))}
+    </section>
+  );
+}

@@ -1,0 +1,99 @@
+import type { ChangeEvent } from "react";
+
+export interface SelectOption {
+  value: string;
+  text: string;
+}
+
+interface NumberAttributes {
+  min?: number;
+  step?: string;
+}
+
+// A number field either holds a calculator value (controlled: `value` plus
+// `onChange`, fed with the field text converted to a number, where an emptied
+// field counts as 0) or keeps whatever the user types (`defaultValue`).
+export type NumberField = NumberAttributes & { kind: "number"; label: string } & (
+    | { value: number; onChange: (value: number) => void }
+    | { defaultValue: number }
+  );
+
+export interface DateField {
+  kind: "date";
+  label: string;
+  defaultValue: string;
+}
+
+export interface SelectField {
+  kind: "select";
+  label: string;
+  defaultValue: string;
+  options: readonly SelectOption[];
+}
+
+export type Field = NumberField | DateField | SelectField;
+
+export function SelectControl({ defaultValue, options }: { defaultValue: string; options: readonly SelectOption[] }) {
+  return (
+    <select defaultValue={defaultValue}>
+      {options.map(({ value, text }) => (
+        <option key={value} value={value}>
+          {text}
+        </option>
+      ))}
+    </select>
+  );
+}
+
+function NumberControl(field: NumberField) {
+  const { min, step } = field;
+  if ("onChange" in field) {
+    const { value, onChange } = field;
+    return (
+      <input
+        type="number"
+        min={min}
+        step={step}
+        value={value}
+        onChange={(e: ChangeEvent<HTMLInputElement>) => onChange(Number(e.target.value))}
+      />
+    );
+  }
+  return <input type="number" min={min} step={step} defaultValue={field.defaultValue} />;
+}
+
+function Control({ field }: { field: Field }) {
+  switch (field.kind) {
+    case "number":
+      return <NumberControl {...field} />;
+    case "date":
+      return <input type="date" defaultValue={field.defaultValue} />;
+    case "select":
+      return <SelectControl defaultValue={field.defaultValue} options={field.options} />;
+  }
+}
+
+function FieldLabels({ fields }: { fields: readonly Field[] }) {
+  return fields.map((field) => (
+    <label key={field.label}>
+      {field.label}
+      <Control field={field} />
+    </label>
+  ));
+}
+
+export function FormBand({ fields }: { fields: readonly Field[] }) {
+  return (
+    <section className="form-band">
+      <FieldLabels fields={fields} />
+    </section>
+  );
+}
+
+export function FormStack({ fields }: { fields: readonly Field[] }) {
+  return (
+    <div className="form-stack">
+      <FieldLabels fields={fields} />
+    </div>
+  );
+}

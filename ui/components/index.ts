@@ -1,0 +1,17 @@
+export { AllocationStack, type AllocationRow } from "./AllocationStack";
+export { CheckList, type CheckItem } from "./CheckList";
+export { DataTable, type Column } from "./DataTable";
+export { AgentCard, DataAction, EngineCard, EngineGrid } from "./engines";
+export { FormBand, FormStack, type Field, type SelectOption } from "./forms";
+export { IconButton } from "./IconButton";
+export { MetricGrid, toneClass, type Metric, type Tone } from "./metrics";
+export { NoticeBand } from "./NoticeBand";
+export { Panel, TwoColumn } from "./Panel";
+export { ProfileStrip } from "./ProfileStrip";
+export { QuestionGrid } from "./QuestionGrid";
+export { RuleGrid } from "./RuleGrid";
+export { ScenarioGrid } from "./ScenarioGrid";
+export { Screen } from "./Screen";
+export { ScreenTitle } from "./ScreenTitle";
+export { SettingsGrid, ToggleRow, type Toggle } from "./SettingsGrid";
+export { StatusPill } from "./StatusPill";
