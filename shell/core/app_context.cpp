@@ -1,0 +1,15 @@
+#include "core/app_context.h"
+
+namespace orvalis {
+
+AppContext make_app_context() {
+  return AppContext{
+      .config = make_app_config(),
+      .package = make_package_identity(),
+      .permissions = make_permission_table(),
+      .assets = &embedded_asset_bundle(),
+      .icon = render_window_icon(),
+  };
+}
+
+}  // namespace orvalis

@@ -1,0 +1,94 @@
+#include "core/command_dispatch.h"
+
+#include <array>
+
+#include "core/app_config.h"
+#include "core/json_reader.h"
+#include "core/security_posture.h"
+
+namespace orvalis {
+namespace {
+
+constexpr std::string_view kPostureCommand = "local_security_posture";
+constexpr std::string_view kFrameworkPrefix = "plugin:";
+
+bool set_error(std::string* error, std::string reason) {
+  if (error) *error = std::move(reason);
+  return false;
+}
+
+// Takes one member into the message; false (and a reason) for an unknown
+// key, a repeated key or a value of the wrong kind.
+bool take_member(JsonMember& member, BridgeMessage& message, std::array<bool, 4>& seen, std::string* error) {
+  static constexpr std::array<std::string_view, 4> kKeys = {"cmd", "url", "origin", "args"};
+  std::size_t index = 0;
+  while (index < kKeys.size() && kKeys[index] != member.key) ++index;
+  if (index == kKeys.size()) return set_error(error, "unknown key \"" + member.key + "\"");
+  if (seen[index]) return set_error(error, "repeated key \"" + member.key + "\"");
+  seen[index] = true;
+
+  if (member.key == "args") {
+    message.args_json = std::string(member.raw);
+    return true;
+  }
+  if (member.kind != JsonKind::String) return set_error(error, "\"" + member.key + "\" is not a string");
+  std::string& field = member.key == "cmd" ? message.command : member.key == "url" ? message.frame_url : message.frame_origin;
+  field = std::move(member.string_value);
+  return true;
+}
+
+CommandReply failure(std::string text) { return CommandReply{.ok = false, .body = std::move(text)}; }
+CommandReply not_allowed(std::string_view name) { return failure("Command " + std::string(name) + " not allowed by ACL"); }
+CommandReply not_found(std::string_view name) { return failure("Command " + std::string(name) + " not found"); }
+
+}  // namespace
+
+std::optional<BridgeMessage> decode_bridge_message(std::string_view json, std::string* error) {
+  auto members = read_json_object(json, error);
+  if (!members) return std::nullopt;
+
+  BridgeMessage message;
+  message.args_json = "null";
+  std::array<bool, 4> seen{};
+  for (JsonMember& member : *members) {
+    if (!take_member(member, message, seen, error)) return std::nullopt;
+  }
+  if (!seen[0] || !seen[1] || !seen[2]) {
+    set_error(error, "\"cmd\", \"url\" and \"origin\" are required");
+    return std::nullopt;
+  }
+  return message;
+}
+
+bool security_posture_handler(std::string_view name, std::string_view /*args_json*/, CommandReply& reply) {
+  if (name != kPostureCommand) return false;
+  reply.ok = true;
+  reply.body = to_json(SecurityPosture{});
+  return true;
+}
+
+bool is_own_origin(std::string_view frame_url, std::string_view frame_origin) {
+  if (frame_origin != kPageOrigin || !frame_url.starts_with(kPageOrigin)) return false;
+  const std::string_view rest = frame_url.substr(kPageOrigin.size());
+  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+}
+
+CommandReply dispatch_command(const BridgeMessage& message, std::string_view window_label,
+                              const PermissionTable& permissions, const CommandHandler& handler) {
+  const std::string& name = message.command;
+  const bool own_origin = is_own_origin(message.frame_url, message.frame_origin);
+
+  if (name.starts_with(kFrameworkPrefix)) {
+    // The capability covers pages of the shell's own origin in `main` only.
+    if (!own_origin || !permissions.allows(name, window_label)) return not_allowed(name);
+    // Allowed, but this shell carries none of the framework's commands.
+    return not_found(name);
+  }
+
+  if (!own_origin || !permissions.app_commands_unchecked) return not_allowed(name);
+  CommandReply reply;
+  if (handler && handler(name, message.args_json, reply)) return reply;
+  return not_found(name);
+}
+
+}  // namespace orvalis
