@@ -1,0 +1,71 @@
+// Debian's Chromium driven by playwright-core; never a downloaded browser.
+// One browser per test file; each test opens its own pages in it.
+import { chromium } from "playwright-core";
+import { startServer } from "./server.mjs";
+
+const CHROMIUM = "/usr/bin/chromium";
+const ARGS = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
+export const DEFAULT_VIEWPORT = { width: 1280, height: 860 };
+
+// Starts the page server and the browser together; stop() ends both.
+export async function startHarness() {
+  const server = await startServer();
+  let browser;
+  try {
+    browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: ARGS });
+  } catch (err) {
+    await server.close();
+    throw err;
+  }
+  return {
+    server,
+    browser,
+    stop: async () => {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+// Records, from before the first page script runs, every content-security
+// violation the page reports.
+function watchPolicy() {
+  window.__policyViolations = [];
+  document.addEventListener("securitypolicyviolation", (event) => {
+    window.__policyViolations.push(`${event.effectiveDirective} ${event.blockedURI}`);
+  });
+}
+
+// Opens the app at the given viewport and waits until the frame is mounted.
+// problems() lists policy violations, uncaught page errors and console errors
+// seen so far.
+export async function openApp(harness, viewport = DEFAULT_VIEWPORT) {
+  const context = await harness.browser.newContext({ viewport });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (err) => errors.push(`page error: ${err.message}`));
+  page.on("console", (msg) => {
+    if (msg.type() === "error") errors.push(`console error: ${msg.text()}`);
+  });
+  await page.addInitScript(watchPolicy);
+  const response = await page.goto(`${harness.server.origin}/index.html`);
+  await page.waitForSelector(".app-shell main.screen");
+  return {
+    page,
+    response,
+    problems: async () => [
+      ...(await page.evaluate(() => window.__policyViolations)).map((v) => `policy violation: ${v}`),
+      ...errors,
+    ],
+    close: () => context.close(),
+  };
+}
