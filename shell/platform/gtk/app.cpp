@@ -1,0 +1,78 @@
+// The GTK backend's run operation: the application, its menu, the window
+// `main` with its web view, and the event loop.
+#include <string>
+#include <utility>
+
+#include "automation.h"
+#include "environment.h"
+#include "menu.h"
+#include "platform/platform.h"
+#include "shell.h"
+#include "web_view.h"
+#include "window.h"
+
+namespace orvalis::platform {
+namespace {
+
+using gtk::Shell;
+
+void on_window_destroyed(GtkWidget*, gpointer user_data) {
+  Shell& shell = *static_cast<Shell*>(user_data);
+  shell.window = nullptr;
+  shell.view = nullptr;
+}
+
+void open_main_window(Shell& shell) {
+  WebKitWebContext* web_context = gtk::create_web_context(shell);
+  shell.view = gtk::create_web_view(web_context, shell);
+  g_object_unref(web_context);  // the view holds it
+  shell.window = gtk::create_main_window(shell, shell.view);
+  g_signal_connect(shell.window, "destroy", G_CALLBACK(on_window_destroyed), &shell);
+  gtk::close_on_automation_request(shell.view, shell.window);
+}
+
+void on_startup(GApplication*, gpointer user_data) { gtk::install_menu(*static_cast<Shell*>(user_data)); }
+
+// A second activation (the desktop asking again) shows the existing window.
+void on_activate(GApplication*, gpointer user_data) {
+  Shell& shell = *static_cast<Shell*>(user_data);
+  if (shell.window) {
+    gtk_window_present(shell.window);
+    return;
+  }
+  if (shell.main_window().create_at_startup) open_main_window(shell);
+}
+
+GtkApplication* create_application(const AppConfig& config) {
+  const std::string id(config.identifier);
+  // Several copies may run side by side; each is its own application.
+  return gtk_application_new(g_application_id_is_valid(id.c_str()) ? id.c_str() : nullptr,
+                             G_APPLICATION_NON_UNIQUE);
+}
+
+}  // namespace
+
+std::optional<RunError> run(CommandHandler handler, AppContext context) {
+  if (context.config.windows.empty()) return RunError{"no window is configured"};
+  gtk::remove_inspector_variables();
+  const std::string program(context.package.package_name);
+  g_set_prgname(program.c_str());
+  // GtkApplication would print its own warning and exit 1 without a display.
+  if (!gtk_init_check(nullptr, nullptr)) return RunError{"cannot open a display"};
+
+  Shell shell{.handler = std::move(handler), .context = std::move(context)};
+  shell.app = create_application(shell.context.config);
+  g_signal_connect(shell.app, "startup", G_CALLBACK(on_startup), &shell);
+  g_signal_connect(shell.app, "activate", G_CALLBACK(on_activate), &shell);
+
+  // The program reads no arguments, and GApplication would reject unknown
+  // options: it gets none.
+  const int status = g_application_run(G_APPLICATION(shell.app), 0, nullptr);
+
+  if (shell.window) gtk_widget_destroy(GTK_WIDGET(shell.window));
+  g_object_unref(shell.app);
+  if (status != 0) return RunError{"the application ended with status " + std::to_string(status)};
+  return std::nullopt;
+}
+
+}  // namespace orvalis::platform

@@ -1,0 +1,168 @@
+#include "menu.h"
+
+#include <string>
+
+namespace orvalis::gtk {
+namespace {
+
+Shell& shell_of(gpointer user_data) { return *static_cast<Shell*>(user_data); }
+
+// Edit commands go to the page: the shortcuts are application accelerators,
+// which the window consumes before the page would see the keys.
+void edit(gpointer user_data, const char* command) {
+  Shell& shell = shell_of(user_data);
+  if (shell.view) webkit_web_view_execute_editing_command(shell.view, command);
+}
+
+void on_about(GSimpleAction*, GVariant*, gpointer user_data) {
+  const Shell& shell = shell_of(user_data);
+  const std::string name(shell.context.package.name);
+  const std::string version(shell.context.package.version);
+  gtk_show_about_dialog(shell.window, "program-name", name.c_str(), "version", version.c_str(), nullptr);
+}
+
+void on_hide(GSimpleAction*, GVariant*, gpointer user_data) {
+  if (GtkWindow* window = shell_of(user_data).window) gtk_window_iconify(window);
+}
+
+void on_quit(GSimpleAction*, GVariant*, gpointer user_data) { g_application_quit(G_APPLICATION(shell_of(user_data).app)); }
+
+void on_close_window(GSimpleAction*, GVariant*, gpointer user_data) {
+  if (GtkWindow* window = shell_of(user_data).window) gtk_window_close(window);
+}
+
+void on_undo(GSimpleAction*, GVariant*, gpointer user_data) { edit(user_data, WEBKIT_EDITING_COMMAND_UNDO); }
+void on_redo(GSimpleAction*, GVariant*, gpointer user_data) { edit(user_data, WEBKIT_EDITING_COMMAND_REDO); }
+void on_cut(GSimpleAction*, GVariant*, gpointer user_data) { edit(user_data, WEBKIT_EDITING_COMMAND_CUT); }
+void on_copy(GSimpleAction*, GVariant*, gpointer user_data) { edit(user_data, WEBKIT_EDITING_COMMAND_COPY); }
+void on_paste(GSimpleAction*, GVariant*, gpointer user_data) { edit(user_data, WEBKIT_EDITING_COMMAND_PASTE); }
+void on_select_all(GSimpleAction*, GVariant*, gpointer user_data) { edit(user_data, WEBKIT_EDITING_COMMAND_SELECT_ALL); }
+
+bool has_state(GtkWindow* window, GdkWindowState state) {
+  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window));
+  return gdk_window && (gdk_window_get_state(gdk_window) & state);
+}
+
+void on_fullscreen(GSimpleAction*, GVariant*, gpointer user_data) {
+  GtkWindow* window = shell_of(user_data).window;
+  if (!window) return;
+  if (has_state(window, GDK_WINDOW_STATE_FULLSCREEN))
+    gtk_window_unfullscreen(window);
+  else
+    gtk_window_fullscreen(window);
+}
+
+void on_minimize(GSimpleAction*, GVariant*, gpointer user_data) {
+  if (GtkWindow* window = shell_of(user_data).window) gtk_window_iconify(window);
+}
+
+void on_zoom(GSimpleAction*, GVariant*, gpointer user_data) {
+  GtkWindow* window = shell_of(user_data).window;
+  if (!window) return;
+  if (gtk_window_is_maximized(window))
+    gtk_window_unmaximize(window);
+  else
+    gtk_window_maximize(window);
+}
+
+struct Item {
+  const char* action;  // without the "app." prefix
+  void (*activate)(GSimpleAction*, GVariant*, gpointer);
+  bool enabled;
+  const char* accel;  // nullptr: no shortcut
+};
+
+// Services and Hide Others have nothing to act on in this desktop: they are
+// shown, as the menu's shape is fixed, but disabled.
+constexpr Item kItems[] = {
+    {"about", on_about, true, nullptr},
+    {"services", nullptr, false, nullptr},
+    {"hide", on_hide, true, nullptr},
+    {"hide-others", nullptr, false, nullptr},
+    {"quit", on_quit, true, "<Primary>q"},
+    {"close-window", on_close_window, true, "<Primary>w"},
+    {"undo", on_undo, true, "<Primary>z"},
+    {"redo", on_redo, true, "<Primary><Shift>z"},
+    {"cut", on_cut, true, "<Primary>x"},
+    {"copy", on_copy, true, "<Primary>c"},
+    {"paste", on_paste, true, "<Primary>v"},
+    {"select-all", on_select_all, true, "<Primary>a"},
+    {"toggle-fullscreen", on_fullscreen, true, "F11"},
+    {"minimize", on_minimize, true, "<Primary>m"},
+    {"zoom", on_zoom, true, nullptr},
+};
+
+void add_actions(Shell& shell) {
+  for (const Item& item : kItems) {
+    GSimpleAction* action = g_simple_action_new(item.action, nullptr);
+    if (item.activate) g_signal_connect(action, "activate", G_CALLBACK(item.activate), &shell);
+    g_simple_action_set_enabled(action, item.enabled);
+    g_action_map_add_action(G_ACTION_MAP(shell.app), G_ACTION(action));
+    g_object_unref(action);
+    if (item.accel) {
+      const std::string name = std::string("app.") + item.action;
+      const char* accels[] = {item.accel, nullptr};
+      gtk_application_set_accels_for_action(shell.app, name.c_str(), accels);
+    }
+  }
+}
+
+// A section per run of items between separators.
+struct Entry {
+  const char* label;
+  const char* action;
+};
+
+GMenu* section(std::initializer_list<Entry> entries) {
+  GMenu* menu = g_menu_new();
+  for (const Entry& entry : entries) g_menu_append(menu, entry.label, entry.action);
+  return menu;
+}
+
+GMenu* submenu(std::initializer_list<GMenu*> sections) {
+  GMenu* menu = g_menu_new();
+  for (GMenu* part : sections) {
+    g_menu_append_section(menu, nullptr, G_MENU_MODEL(part));
+    g_object_unref(part);
+  }
+  return menu;
+}
+
+void append_submenu(GMenu* bar, const char* label, GMenu* menu) {
+  g_menu_append_submenu(bar, label, G_MENU_MODEL(menu));
+  g_object_unref(menu);
+}
+
+GMenu* menu_bar(const Shell& shell) {
+  const std::string product(shell.context.config.product_name);
+  GMenu* bar = g_menu_new();
+  append_submenu(bar, product.c_str(),
+                 submenu({section({{"About", "app.about"}}),
+                          section({{"Services", "app.services"}}),
+                          section({{"Hide", "app.hide"}, {"Hide Others", "app.hide-others"}}),
+                          section({{"Quit", "app.quit"}})}));
+  append_submenu(bar, "File", submenu({section({{"Close Window", "app.close-window"}})}));
+  append_submenu(bar, "Edit",
+                 submenu({section({{"Undo", "app.undo"}, {"Redo", "app.redo"}}),
+                          section({{"Cut", "app.cut"},
+                                   {"Copy", "app.copy"},
+                                   {"Paste", "app.paste"},
+                                   {"Select All", "app.select-all"}})}));
+  append_submenu(bar, "View", submenu({section({{"Toggle Full Screen", "app.toggle-fullscreen"}})}));
+  append_submenu(bar, "Window",
+                 submenu({section({{"Minimize", "app.minimize"}, {"Zoom", "app.zoom"}}),
+                          section({{"Close Window", "app.close-window"}})}));
+  append_submenu(bar, "Help", g_menu_new());
+  return bar;
+}
+
+}  // namespace
+
+void install_menu(Shell& shell) {
+  add_actions(shell);
+  GMenu* bar = menu_bar(shell);
+  gtk_application_set_menubar(shell.app, G_MENU_MODEL(bar));
+  g_object_unref(bar);
+}
+
+}  // namespace orvalis::gtk

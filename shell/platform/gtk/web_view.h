@@ -1,0 +1,17 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+#include "shell.h"
+
+namespace orvalis::gtk {
+
+// The web context of the application: sandboxed web processes, the page
+// scheme and download handling. Returns a new reference.
+WebKitWebContext* create_web_context(Shell& shell);
+
+// The view of the window `main` with the bridge and its settings; it
+// starts loading the page. Returns a floating widget.
+WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell);
+
+}  // namespace orvalis::gtk

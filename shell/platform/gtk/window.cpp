@@ -1,0 +1,72 @@
+#include "window.h"
+
+#include <string>
+
+#include "core/window_icon.h"
+
+namespace orvalis::gtk {
+namespace {
+
+int pixels(double logical) { return static_cast<int>(logical + 0.5); }
+
+GdkPixbuf* icon_pixbuf(const WindowIcon& icon) {
+  const gsize size = icon.rgba.size();
+  if (icon.width <= 0 || icon.height <= 0 || size != static_cast<gsize>(icon.width) * icon.height * 4) return nullptr;
+  GBytes* bytes = g_bytes_new(icon.rgba.data(), size);
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height, icon.width * 4);
+  g_bytes_unref(bytes);
+  return pixbuf;
+}
+
+void set_icon(GtkWindow* window, const WindowIcon& icon) {
+  GdkPixbuf* pixbuf = icon_pixbuf(icon);
+  if (!pixbuf) return;
+  gtk_window_set_icon(window, pixbuf);
+  g_object_unref(pixbuf);
+}
+
+// Height the window adds around its content: the menu bar. Measured on the
+// window itself with the view's minimum in place; the application window
+// adds its menu bar only when it is realized.
+int chrome_height(GtkWidget* window, int content_min_height) {
+  gtk_widget_realize(window);
+  int window_min = 0;
+  gtk_widget_get_preferred_height(window, &window_min, nullptr);
+  return window_min > content_min_height ? window_min - content_min_height : 0;
+}
+
+}  // namespace
+
+GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
+  const WindowSpec& spec = shell.main_window();
+  GtkWidget* widget = gtk_application_window_new(shell.app);
+  GtkWindow* window = GTK_WINDOW(widget);
+  const std::string title(spec.title);
+  gtk_window_set_title(window, title.c_str());
+  gtk_window_set_resizable(window, spec.resizable);
+  gtk_window_set_decorated(window, spec.decorations);
+  gtk_window_set_focus_on_map(window, spec.focus);
+  gtk_window_set_accept_focus(window, spec.focusable);
+  set_icon(window, shell.context.icon);
+
+  // The sizes are those of the page: the minimum is a size request on the
+  // view (the window's own minimum then includes the menu bar and becomes
+  // the window system's min-size hint), and the default size adds the menu
+  // bar to the view's size.
+  const int min_height = pixels(spec.min_height);
+  gtk_widget_set_size_request(GTK_WIDGET(view), pixels(spec.min_width), min_height);
+  gtk_widget_show(GTK_WIDGET(view));
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+  gtk_window_set_default_size(window, pixels(spec.width), pixels(spec.height) + chrome_height(widget, min_height));
+
+  if (spec.maximized) gtk_window_maximize(window);
+  if (spec.fullscreen) gtk_window_fullscreen(window);
+  if (spec.visible) {
+    gtk_widget_show_all(widget);
+    gtk_window_present(window);
+  }
+  gtk_widget_grab_focus(GTK_WIDGET(view));
+  return window;
+}
+
+}  // namespace orvalis::gtk
