@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "core/command_dispatch.h"
+#include "core/security_posture.h"
+
+namespace orvalis {
+namespace {
+
+constexpr std::string_view kPosture =
+    R"({"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,)"
+    R"("uses_cloud_database":false,"telemetry_enabled":false})";
+
+TEST(SecurityPosture, ReplyIsTheFixed147ByteObject) {
+  EXPECT_EQ(to_json(SecurityPosture{}), kPosture);
+  EXPECT_EQ(to_json(SecurityPosture{}).size(), 147u);
+}
+
+TEST(SecurityPostureHandler, TakesOnlyTheExactNameAndIgnoresArguments) {
+  for (std::string_view args : {"null", "{}", R"({"anything":[1,2,{"x":null}]})"}) {
+    CommandReply reply;
+    EXPECT_TRUE(security_posture_handler("local_security_posture", args, reply));
+    EXPECT_TRUE(reply.ok);
+    EXPECT_EQ(reply.body, kPosture);
+  }
+  for (std::string_view name : std::initializer_list<std::string_view>{"Local_Security_Posture", "local_security_posture ", " local_security_posture",
+                                "local_security", {"local_security_posture\0", 23}, "", "plugin:local_security_posture"}) {
+    CommandReply reply{.ok = false, .body = "untouched"};
+    EXPECT_FALSE(security_posture_handler(name, "null", reply)) << name;
+    EXPECT_EQ(reply.body, "untouched");
+  }
+}
+
+struct Call {
+  std::string name;
+  std::string url = "orvalis://localhost/index.html";
+  std::string origin = "orvalis://localhost";
+  std::string window = "main";
+};
+
+TEST(DispatchCommand, RoutesByNameOriginAndPermission) {
+  struct Case {
+    Call call;
+    bool ok;
+    std::string body;  // the error text, or the reply on success
+    int handler_calls;
+  } cases[] = {
+      {{"local_security_posture"}, true, std::string(kPosture), 1},
+      {{"local_security_posture", "orvalis://localhost"}, true, std::string(kPosture), 1},
+      {{"local_security_posture", "orvalis://localhost/?tab=1"}, true, std::string(kPosture), 1},
+      {{"local_security_posture", "orvalis://localhost#top"}, true, std::string(kPosture), 1},
+      {{"local_security_posture", "orvalis://localhost/index.html", "orvalis://localhost", "other"},
+       true, std::string(kPosture), 1},
+      {{"Local_Security_Posture"}, false, "Command Local_Security_Posture not found", 1},
+      {{"local_security_posture "}, false, "Command local_security_posture  not found", 1},
+      {{"local_security"}, false, "Command local_security not found", 1},
+      {{""}, false, "Command  not found", 1},
+      {{"plugin:window|inner_size"}, false, "Command plugin:window|inner_size not found", 0},
+      {{"plugin:event|emit"}, false, "Command plugin:event|emit not found", 0},
+      {{"plugin:window|inner_size", "orvalis://localhost/", "orvalis://localhost", "other"},
+       false, "Command plugin:window|inner_size not allowed by ACL", 0},
+      {{"plugin:fs|read_file"}, false, "Command plugin:fs|read_file not allowed by ACL", 0},
+      {{"plugin:local_security_posture"}, false, "Command plugin:local_security_posture not allowed by ACL", 0},
+      {{"plugin:window|inner_size", "data:text/html,x", "null"},
+       false, "Command plugin:window|inner_size not allowed by ACL", 0},
+      {{"local_security_posture", "data:text/html,<script>x</script>", "null"},
+       false, "Command local_security_posture not allowed by ACL", 0},
+      {{"local_security_posture", "about:srcdoc", "orvalis://localhost"},
+       false, "Command local_security_posture not allowed by ACL", 0},
+      {{"local_security_posture", "about:blank", "orvalis://localhost"},
+       false, "Command local_security_posture not allowed by ACL", 0},
+      {{"local_security_posture", "https://example.com/", "https://example.com"},
+       false, "Command local_security_posture not allowed by ACL", 0},
+      {{"local_security_posture", "orvalis://localhost.evil/", "orvalis://localhost.evil"},
+       false, "Command local_security_posture not allowed by ACL", 0},
+      {{"local_security_posture", "orvalis://localhost.evil/", "orvalis://localhost"},
+       false, "Command local_security_posture not allowed by ACL", 0},
+      {{"local_security_posture", "orvalis://localhost/", "orvalis://localhost.evil"},
+       false, "Command local_security_posture not allowed by ACL", 0},
+      {{"local_security_posture", "orvalis://localhost:1420/", "orvalis://localhost:1420"},
+       false, "Command local_security_posture not allowed by ACL", 0},
+      {{"local_security", "", ""}, false, "Command local_security not allowed by ACL", 0},
+  };
+
+  const PermissionTable permissions = make_permission_table();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call.name + " from " + c.call.url + " (" + c.call.origin + ") in " + c.call.window);
+    int calls = 0;
+    const CommandHandler handler = [&calls](std::string_view name, std::string_view args, CommandReply& reply) {
+      ++calls;
+      return security_posture_handler(name, args, reply);
+    };
+    const BridgeMessage message{c.call.name, c.call.url, c.call.origin, R"({"ignored":true})"};
+    const CommandReply reply = dispatch_command(message, c.call.window, permissions, handler);
+    EXPECT_EQ(reply.ok, c.ok);
+    EXPECT_EQ(reply.body, c.body);
+    EXPECT_EQ(calls, c.handler_calls);
+  }
+}
+
+TEST(DispatchCommand, RepeatedCallsGetIdenticalReplies) {
+  const PermissionTable permissions = make_permission_table();
+  const BridgeMessage message{"local_security_posture", "orvalis://localhost/index.html", "orvalis://localhost", "null"};
+  for (int i = 0; i < 10; ++i) {
+    const CommandReply reply = dispatch_command(message, "main", permissions, security_posture_handler);
+    EXPECT_TRUE(reply.ok);
+    EXPECT_EQ(reply.body, kPosture);
+  }
+}
+
+TEST(DecodeBridgeMessage, TakesTheFourFieldsAndKeepsArgsAsText) {
+  struct Case {
+    std::string json;
+    BridgeMessage expected;
+  } cases[] = {
+      {R"({"cmd":"local_security_posture","url":"orvalis://localhost/","origin":"orvalis://localhost"})",
+       {"local_security_posture", "orvalis://localhost/", "orvalis://localhost", "null"}},
+      {" \t\r\n{ \"args\" : {\"a\": [1, 2.5e-3, -0, true, null, \"\\\"\"]} , \"origin\":\"o\",\"url\":\"u\",\"cmd\":\"c\" } \n",
+       {"c", "u", "o", R"({"a": [1, 2.5e-3, -0, true, null, "\""]})"}},
+      {R"({"cmd":"local\u005Fsecurity_posture","url":"a\/b\\c","origin":"\b\f\n\r\t","args":"x"})",
+       {"local_security_posture", "a/b\\c", "\b\f\n\r\t", R"("x")"}},
+      {R"({"cmd":"\ud83d\ude00\u00e9\u20ac","url":"","origin":"","args":[]})",
+       {"\xF0\x9F\x98\x80\xC3\xA9\xE2\x82\xAC", "", "", "[]"}},
+      {R"({"cmd":"caf)" "\xC3\xA9" R"(","url":"","origin":"","args":0})", {"caf\xC3\xA9", "", "", "0"}},
+      {R"({"cmd":"a\u0000b","url":"","origin":"","args":null})", {std::string("a\0b", 3), "", "", "null"}},
+      {R"({"cmd":"c","url":"","origin":"","args":)" + std::string(63, '[') + std::string(63, ']') + "}",
+       {"c", "", "", std::string(63, '[') + std::string(63, ']')}},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto message = decode_bridge_message(c.json, &error);
+    ASSERT_TRUE(message) << c.json << ": " << error;
+    EXPECT_EQ(message->command, c.expected.command) << c.json;
+    EXPECT_EQ(message->frame_url, c.expected.frame_url) << c.json;
+    EXPECT_EQ(message->frame_origin, c.expected.frame_origin) << c.json;
+    EXPECT_EQ(message->args_json, c.expected.args_json) << c.json;
+  }
+}
+
+TEST(DecodeBridgeMessage, RefusesAnythingElse) {
+  const std::string head = R"({"cmd":"c","url":"u","origin":"o")";
+  const std::string cases[] = {
+      "",
+      " ",
+      "null",
+      R"(["c","u","o"])",
+      R"("{}")",
+      "{",
+      "{}",
+      R"({"cmd":"c","url":"u"})",
+      R"({"url":"u","origin":"o"})",
+      R"({"cmd":1,"url":"u","origin":"o"})",
+      R"({"cmd":null,"url":"u","origin":"o"})",
+      R"({"cmd":"c","url":["u"],"origin":"o"})",
+      head + R"(,"extra":1})",
+      head + R"(,"cmd":"d"})",
+      head + R"(,"args":1,"args":2})",
+      R"({"cmd":"c","cmd":"c","url":"u","origin":"o"})",
+      head + "} x",
+      head + "}{}",
+      head + ",}",
+      head + "",
+      R"({'cmd':'c','url':'u','origin':'o'})",
+      R"({cmd:"c","url":"u","origin":"o"})",
+      head + R"(,"args":01})",
+      head + R"(,"args":1.})",
+      head + R"(,"args":.5})",
+      head + R"(,"args":-})",
+      head + R"(,"args":1e})",
+      head + R"(,"args":0x1})",
+      head + R"(,"args":+1})",
+      head + R"(,"args":NaN})",
+      head + R"(,"args":tru})",
+      head + R"(,"args":True})",
+      head + R"(,"args":[1,]})",
+      head + R"(,"args":[1 2]})",
+      head + R"(,"args":{"a"}})",
+      head + R"(,"args":{"a":1,}})",
+      head + R"(,"args":{1:2}})",
+      head + R"(,"args":/* no */null})",
+      head + R"(,"args":"unterminated})",
+      head + ",\"args\":\"raw\nnewline\"}",
+      head + ",\"args\":\"tab\tinside\"}",
+      head + R"(,"args":"\x41"})",
+      head + R"(,"args":"\u12"})",
+      head + R"(,"args":"\u12G4"})",
+      head + R"(,"args":"\ud800"})",
+      head + R"(,"args":"\udc00"})",
+      head + R"(,"args":"\ud800\u0041"})",
+      head + R"(,"args":"\ud800x"})",
+      head + ",\"args\":\"\xFF\"}",
+      head + ",\"args\":\"\xC0\xAF\"}",
+      head + ",\"args\":\"\xED\xA0\x80\"}",
+      head + ",\"args\":\"\xE2\x82\"}",
+      head + R"(,"args":)" + std::string(64, '[') + std::string(64, ']') + "}",
+      head + R"(,"args":)" + std::string(100000, '[') + "}",
+      std::string(R"({"cmd":"c","url":"u","origin":"o")") + '\0' + "}",
+      "\xEF\xBB\xBF" + head + "}",  // byte-order mark
+  };
+  for (const std::string& json : cases) {
+    std::string error;
+    EXPECT_FALSE(decode_bridge_message(json, &error)) << json;
+    EXPECT_FALSE(error.empty()) << json;
+  }
+}
+
+}  // namespace
+}  // namespace orvalis

@@ -1,0 +1,46 @@
+// Helpers shared by the tests: the built page on disk, an independent
+// SHA-256, and small hand-made bundles.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/asset_bundle.h"
+
+namespace orvalis::test {
+
+// Bytes of a file of the built page folder, by bundle key ("/index.html").
+std::string read_dist_file(std::string_view key);
+
+std::string sha256_base64(std::string_view bytes);
+
+std::vector<std::uint8_t> brotli(std::string_view bytes);
+
+std::string text_of(const std::vector<std::uint8_t>& bytes);
+
+// The key of the embedded file whose key ends with `suffix` (".js", ".css").
+std::string embedded_key_ending(std::string_view suffix);
+
+// A bundle built in the test from (key, stored bytes) pairs; stored bytes
+// are used as the Brotli stream exactly as given.
+class TestBundle {
+ public:
+  TestBundle(std::vector<std::pair<std::string, std::vector<std::uint8_t>>> files,
+             std::vector<std::string> global_hashes = {});
+  TestBundle(const TestBundle&) = delete;
+  TestBundle& operator=(const TestBundle&) = delete;
+
+  const AssetBundle& bundle() const { return bundle_; }
+
+ private:
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> storage_;
+  std::vector<std::string> hash_storage_;
+  std::vector<AssetFile> files_;
+  std::vector<std::string_view> hashes_;
+  AssetBundle bundle_;
+};
+
+}  // namespace orvalis::test
