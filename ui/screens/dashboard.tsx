@@ -1,0 +1,68 @@
+import { Lock, TriangleAlert } from "lucide-react";
+import {
+  AllocationStack,
+  CheckList,
+  MetricGrid,
+  NoticeBand,
+  Panel,
+  Screen,
+  ScreenTitle,
+  StatusPill,
+  TwoColumn,
+  type AllocationRow,
+  type Metric,
+} from "../components";
+
+export const DASHBOARD_METRICS: readonly Metric[] = [
+  { label: "Total Portfolio", value: "$527.42", tone: "neutral" },
+  { label: "Cash", value: "$22.08", tone: "neutral" },
+  { label: "Contributions", value: "$500.00", tone: "neutral" },
+  { label: "Total Return", value: "+5.48%", tone: "good" },
+  { label: "Premium Income", value: "$0.00", tone: "warn" },
+  { label: "Unrealized P/L", value: "+$27.42", tone: "good" },
+  { label: "Drawdown", value: "-3.2%", tone: "neutral" },
+  { label: "Risk Status", value: "Within Limits", tone: "good" },
+];
+
+// Sample shares as stored; they add up to 104 and are drawn unscaled.
+export const ALLOCATION_SLEEVES: readonly AllocationRow[] = [
+  { label: "Core ETFs", value: 80, color: "bg-emerald-600" },
+  { label: "Income Sleeve", value: 15, color: "bg-blue-600" },
+  { label: "Tactical", value: 5, color: "bg-amber-500" },
+  { label: "Cash", value: 4, color: "bg-stone-500" },
+];
+
+const RISK_GATE_RULES = [
+  { text: "No margin, naked options, or unlimited-risk trades." },
+  { text: "Premium income displayed with total return." },
+  { text: "Broker API disabled until explicit future authorization." },
+];
+
+const DISCLAIMER =
+  "This app is for educational and simulation purposes. It is not financial advice and does not guarantee returns. High option premiums exist because the market is pricing high risk. A 10% monthly premium target is aggressive and may involve significant drawdowns.";
+
+export function DashboardScreen() {
+  return (
+    <Screen>
+      <ScreenTitle
+        eyebrow="Local command center"
+        title="Orvalis"
+        action={<StatusPill icon={Lock} text="Offline mode" />}
+      />
+      <NoticeBand icon={TriangleAlert} text={DISCLAIMER} />
+      <MetricGrid metrics={DASHBOARD_METRICS} />
+      <TwoColumn
+        left={
+          <Panel title="Current Allocation" caption="Balanced profile">
+            <AllocationStack ariaLabel="Current allocation" rows={ALLOCATION_SLEEVES} />
+          </Panel>
+        }
+        right={
+          <Panel title="Risk Gate" caption="v1 simulation only">
+            <CheckList items={RISK_GATE_RULES} />
+          </Panel>
+        }
+      />
+    </Screen>
+  );
+}
