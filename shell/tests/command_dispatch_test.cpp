@@ -22,8 +22,11 @@ TEST(SecurityPostureHandler, TakesOnlyTheExactNameAndIgnoresArguments) {
     EXPECT_TRUE(reply.ok);
     EXPECT_EQ(reply.body, kPosture);
   }
-  for (std::string_view name : std::initializer_list<std::string_view>{"Local_Security_Posture", "local_security_posture ", " local_security_posture",
-                                "local_security", {"local_security_posture\0", 23}, "", "plugin:local_security_posture"}) {
+  const std::string_view other_names[] = {"Local_Security_Posture", "local_security_posture ",
+                                          " local_security_posture", "local_security",
+                                          {"local_security_posture\0", 23}, "",
+                                          "plugin:local_security_posture"};
+  for (std::string_view name : other_names) {
     CommandReply reply{.ok = false, .body = "untouched"};
     EXPECT_FALSE(security_posture_handler(name, "null", reply)) << name;
     EXPECT_EQ(reply.body, "untouched");
