@@ -40,3 +40,12 @@ test-e2e:
 
 clean:
 	rm -rf $(BUILD) dist
+
+.PHONY: package test-packaging
+
+# The Debian package of the release build, in build/package/.
+package: build
+	cpack --config $(BUILD)/release/CPackConfig.cmake -B $(BUILD)/package
+
+test-packaging: package
+	tests/packaging/run.sh $(BUILD)
