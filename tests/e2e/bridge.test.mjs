@@ -1,0 +1,127 @@
+// window.__orvalis__.invoke from the page: replies, error texts, and the
+// origin check against frames that are not the app's own pages.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { inPage, launchApp } from "./lib/app.mjs";
+
+const POSTURE =
+  '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}';
+
+let app;
+before(async () => (app = await launchApp()));
+after(async () => app?.close());
+
+// Each call's outcome as the page sees it: the reply as JSON text, or the
+// rejection value with its type.
+function invokeAll(calls) {
+  return inPage(
+    app.session,
+    `Promise.all(arguments[0].map(([cmd, args]) => window.__orvalis__.invoke(cmd, args).then(
+       (reply) => ({ reply: JSON.stringify(reply) }),
+       (error) => ({ error, type: typeof error }))))
+     .then(done);`,
+    [calls],
+  );
+}
+
+test("local_security_posture answers the same 147 bytes every time, with or without arguments", async () => {
+  assert.equal(Buffer.byteLength(POSTURE), 147);
+  const calls = [
+    ...Array.from({ length: 10 }, () => ["local_security_posture"]),
+    ["local_security_posture", { verbose: true, nested: [1, "two", null] }],
+    ["local_security_posture", "text"],
+  ];
+  assert.deepEqual(await invokeAll(calls), calls.map(() => ({ reply: POSTURE })));
+});
+
+test("any other name fails with the not-found text, as a plain string", async () => {
+  const names = ["Local_Security_Posture", "local_security", "local_security_posture ", "", "plugin:app|version_x"];
+  const outcomes = await invokeAll(names.map((name) => [name]));
+  assert.deepEqual(
+    outcomes.slice(0, 4),
+    names.slice(0, 4).map((name) => ({ error: `Command ${name} not found`, type: "string" })),
+  );
+  assert.equal(outcomes[4].type, "string");
+});
+
+test("names that are not strings and arguments that are not JSON are refused without breaking later calls", async () => {
+  const outcomes = await inPage(
+    app.session,
+    `const invoke = window.__orvalis__.invoke;
+     const cyclic = {}; cyclic.self = cyclic;
+     const attempts = [() => invoke(42), () => invoke({ toString() { throw new Error("no"); } }),
+                       () => invoke(Symbol("x")), () => invoke("local_security_posture", cyclic),
+                       () => invoke("local_security_posture", { big: 1n })];
+     Promise.all(attempts.map((attempt) => attempt().then(() => "resolved", (error) => typeof error)))
+       .then((results) => invoke("local_security_posture").then((reply) => done([results, JSON.stringify(reply)])));`,
+  );
+  assert.deepEqual(outcomes, [["string", "string", "string", "string", "string"], POSTURE]);
+});
+
+test("the bridge object cannot be replaced, redefined or enumerated", async () => {
+  const state = await app.session.execute(
+    `"use strict";
+     const descriptor = Object.getOwnPropertyDescriptor(window, "__orvalis__");
+     const tries = [() => { window.__orvalis__ = {}; }, () => { window.__orvalis__.invoke = () => 1; },
+                    () => Object.defineProperty(window, "__orvalis__", { value: 1 }), () => { delete window.__orvalis__; }];
+     return { writable: descriptor.writable, enumerable: descriptor.enumerable, configurable: descriptor.configurable,
+              frozen: Object.isFrozen(window.__orvalis__) && Object.isFrozen(window.__orvalis__.invoke),
+              listed: Object.keys(window).includes("__orvalis__"),
+              refused: tries.map((attempt) => { try { attempt(); return false; } catch { return true; } }) };`,
+  );
+  assert.deepEqual(state, {
+    writable: false,
+    enumerable: false,
+    configurable: false,
+    frozen: true,
+    listed: false,
+    refused: [true, true, true, true],
+  });
+});
+
+// A frame that is not a page of the app's own (an inline document, a blank
+// frame) shares the app's origin but not its URL: its calls are refused.
+// A data: frame does not load at all under the page's policy; a data:
+// document is tried at the top level below.
+async function callFromFrame(frame) {
+  const element = await app.session.execute(
+    `const frame = document.createElement("iframe");
+     Object.assign(frame, arguments[0]);
+     document.body.append(frame);
+     return frame;`,
+    [frame],
+  );
+  await app.session.call("POST", "/frame", { id: element });
+  try {
+    return await inPage(
+      app.session,
+      `const wait = () => window.__orvalis__ ? window.__orvalis__.invoke("local_security_posture")
+         .then((reply) => done({ reply: JSON.stringify(reply) }), (error) => done({ error, location: location.href }))
+         : setTimeout(wait, 50);
+       wait();
+       setTimeout(() => done({ error: "no bridge in the frame", location: location.href }), 10000);`,
+    );
+  } finally {
+    await app.session.call("POST", "/frame/parent", {});
+  }
+}
+
+test("calls from srcdoc and blank frames are not allowed", async () => {
+  const refused = "Command local_security_posture not allowed by ACL";
+  assert.deepEqual(await callFromFrame({ srcdoc: "<p>inline</p>" }), { error: refused, location: "about:srcdoc" });
+  assert.deepEqual(await callFromFrame({}), { error: refused, location: "about:blank" });
+});
+
+test("calls from a data: document are not allowed", async () => {
+  await app.session.call("POST", "/url", { url: "data:text/html,<p>data</p>" });
+  try {
+    const outcome = await inPage(
+      app.session,
+      `window.__orvalis__.invoke("local_security_posture")
+         .then((reply) => done({ reply: JSON.stringify(reply) }), (error) => done({ error }));`,
+    );
+    assert.deepEqual(outcome, { error: "Command local_security_posture not allowed by ACL" });
+  } finally {
+    await app.session.call("POST", "/url", { url: "orvalis://localhost/index.html" });
+  }
+});

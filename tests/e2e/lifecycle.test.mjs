@@ -1,0 +1,62 @@
+// How the app starts and ends, seen from outside: exit statuses, standard
+// output, arguments, and a missing display.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { findWindow, freshHome, launchApp, pressKeys, startRelease, windowInfo } from "./lib/app.mjs";
+
+test("closing the window ends the app with status 0 and nothing on standard output", async () => {
+  const app = await launchApp();
+  try {
+    await app.session.closeWindow();
+    assert.equal(await app.exitStatus(), 0);
+    assert.equal(app.stdout(), "");
+  } finally {
+    await app.close();
+  }
+});
+
+// Starts the release build, waits for its window, ends it with a shortcut.
+async function runUntilShortcut(args, keys) {
+  const home = freshHome();
+  const { child, exited } = startRelease(args, home.env);
+  try {
+    const window = await findWindow(child.pid);
+    const info = await windowInfo(window);
+    await pressKeys(window, keys);
+    return { info, ...(await exited) };
+  } finally {
+    child.kill("SIGKILL");
+    home.remove();
+  }
+}
+
+test("arguments change nothing; Ctrl+Q and Ctrl+W end the app with status 0", async () => {
+  const plain = await runUntilShortcut([], "ctrl+q");
+  assert.equal(plain.code, 0);
+  assert.equal(plain.stdout, "");
+  assert.deepEqual(plain.info, { title: "Orvalis", width: 1280, height: plain.info.height });
+
+  for (const [args, keys] of [[["--help"], "ctrl+q"], [["-x", "foo"], "ctrl+q"], [["--version", "orvalis://x"], "ctrl+w"]]) {
+    const run = await runUntilShortcut(args, keys);
+    assert.deepEqual(
+      { code: run.code, stdout: run.stdout, info: run.info },
+      { code: 0, stdout: "", info: plain.info },
+      args.join(" "),
+    );
+  }
+});
+
+test("without a display the app reports the failure and ends with status 101", async () => {
+  const home = freshHome();
+  const env = { ...home.env };
+  delete env.DISPLAY;
+  delete env.WAYLAND_DISPLAY;
+  try {
+    const { code, stdout, stderr } = await startRelease([], env).exited;
+    assert.equal(code, 101);
+    assert.equal(stdout, "");
+    assert.match(stderr, /failed to run Orvalis/);
+  } finally {
+    home.remove();
+  }
+});

@@ -1,0 +1,85 @@
+// The page origin as the page sees it: bodies, content types, the policy
+// header, and that the engine enforces the policy.
+import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
+import fs from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { DIST, inPage, launchApp } from "./lib/app.mjs";
+
+let app;
+before(async () => (app = await launchApp()));
+after(async () => app?.close());
+
+// The page's own fetch of a path: status, the two headers, and the body as
+// Base64.
+async function pageFetch(url) {
+  const answer = await inPage(
+    app.session,
+    `fetch(arguments[0]).then(async (response) => {
+       const bytes = new Uint8Array(await response.arrayBuffer());
+       let binary = "";
+       for (const byte of bytes) binary += String.fromCharCode(byte);
+       done({ status: response.status, type: response.headers.get("content-type"),
+              csp: response.headers.get("content-security-policy"), body: btoa(binary) });
+     }, (error) => done({ error: String(error) }));`,
+    [url],
+  );
+  assert.equal(answer.error, undefined, `fetch ${url}`);
+  return { ...answer, body: Buffer.from(answer.body, "base64") };
+}
+
+const scriptPath = () => app.session.execute("return new URL(document.querySelector('script[type=module]').src).pathname");
+const stylePath = () => app.session.execute("return new URL(document.querySelector('link[rel=stylesheet]').href).pathname");
+
+function directives(csp) {
+  return new Map(csp.split(";").map((part) => {
+    const [name, ...sources] = part.trim().split(/\s+/);
+    return [name, sources];
+  }));
+}
+
+test("documents carry the policy with the script's hash; every unknown path is the document", async () => {
+  const script = await pageFetch(await scriptPath());
+  const hash = `'sha256-${createHash("sha256").update(script.body).digest("base64")}'`;
+  const documentBody = (await pageFetch("/index.html")).body;
+  for (const url of ["/index.html", "/", "/missing.png", "/settings", "/index.html?tab=1#top", "/%69ndex.html"]) {
+    const answer = await pageFetch(url);
+    assert.equal(answer.status, 200, url);
+    assert.equal(answer.type, "text/html", url);
+    assert.deepEqual(answer.body, documentBody, url);
+    const policy = directives(answer.csp);
+    assert.deepEqual(policy.get("script-src"), ["'self'", hash], url);
+    assert.deepEqual(policy.get("default-src"), ["'self'"], url);
+    assert.deepEqual(policy.get("img-src"), ["'self'", "data:"], url);
+    assert.deepEqual(policy.get("style-src"), ["'self'", "'unsafe-inline'"], url);
+    assert.equal(policy.size, 4, url);
+  }
+});
+
+test("the script and stylesheet are served as built, without a policy header", async () => {
+  for (const [file, type] of [[await scriptPath(), "text/javascript"], [await stylePath(), "text/css"]]) {
+    const answer = await pageFetch(file);
+    assert.equal(answer.type, type, file);
+    assert.equal(answer.csp, null, file);
+    const built = path.join(DIST, file);
+    if (fs.existsSync(built)) assert.deepEqual(answer.body, fs.readFileSync(built), file);
+  }
+});
+
+test("an injected inline script does not run", async () => {
+  // An allowed inline script would run during append().
+  const ran = await app.session.execute(
+    `window.__inlineRan = false;
+     const script = document.createElement("script");
+     script.textContent = "window.__inlineRan = true";
+     document.head.append(script);
+     return window.__inlineRan;`,
+  );
+  assert.equal(ran, false);
+});
+
+test("the network is out of reach", async () => {
+  const outcome = await inPage(app.session, `fetch("http://127.0.0.1:9/").then(() => done("resolved"), () => done("rejected"));`);
+  assert.equal(outcome, "rejected");
+});

@@ -1,0 +1,39 @@
+// The window `main` as the user gets it: title, size, minimum size, menu.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { launchApp, minimumSize, waitFor } from "./lib/app.mjs";
+import { execFileSync } from "node:child_process";
+
+let app;
+before(async () => (app = await launchApp()));
+after(async () => app?.close());
+
+const innerSize = () => app.session.execute("return [window.innerWidth, window.innerHeight]");
+
+function appWindowId() {
+  return execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Orvalis$"], { encoding: "utf8" }).split("\n")[0];
+}
+
+test("opens with the title Orvalis and a 1280x860 page", async () => {
+  assert.equal(await app.session.title(), "Orvalis");
+  assert.deepEqual(await innerSize(), [1280, 860]);
+});
+
+test("asks the window system for a minimum that keeps the page at 1024x720", async () => {
+  const menuBar = (await app.session.windowRect()).height - 860;
+  assert.deepEqual(await minimumSize(appWindowId()), { width: 1024, height: 720 + menuBar });
+});
+
+test("cannot be shrunk below a 1024x720 page", async () => {
+  await app.session.setWindowRect({ width: 640, height: 480 });
+  const [width, height] = await waitFor("the resize", async () => {
+    const size = await innerSize();
+    return size[0] !== 1280 && size;
+  });
+  assert.deepEqual([width, height], [1024, 720]);
+  await app.session.setWindowRect({ width: 1280, height: 885 });
+});
+
+test("the page cannot reach a web inspector", async () => {
+  assert.equal(await app.session.execute("return typeof window.InspectorFrontendHost"), "undefined");
+});
