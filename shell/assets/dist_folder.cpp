@@ -36,7 +36,8 @@ std::vector<PageFile> read_all(const fs::path& folder) {
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
     if (entry.is_directory()) continue;
     if (!entry.is_regular_file()) throw std::runtime_error("not a regular file: " + entry.path().string());
-    std::string key = "/" + entry.path().lexically_relative(folder).generic_string();
+    std::string key = "/";
+    key += entry.path().lexically_relative(folder).generic_string();
     check_key(key);
     files.push_back({std::move(key), read_file(entry.path())});
   }
