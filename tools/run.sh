@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Starts the app. With a working display it simply runs there. Without one
+# it runs under a private Xvfb, saves a screenshot of the rendered window to
+# build/screenshots/run.png and keeps running until interrupted.
+# Usage: tools/run.sh BINARY
+set -euo pipefail
+(($# == 1)) || { echo "usage: $0 BINARY" >&2; exit 2; }
+binary=$(realpath "$1")
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+if [[ -n ${DISPLAY:-} ]] && xdpyinfo >/dev/null 2>&1; then
+  exec "$binary"
+fi
+
+echo "run: no usable display; starting the app on a virtual one (Xvfb)"
+shot_dir=$root/build/screenshots
+mkdir -p "$shot_dir"
+
+# Xvfb picks a free display number and reports it on the given descriptor.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb=$!
+app=
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -f "$display_file"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
+[[ -s $display_file ]] || { echo "run: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$display_file")"
+
+dbus-run-session -- "$binary" &
+app=$!
+
+# The window first, then the page: rendered once the area below the menu bar
+# holds more than a background colour (the page's text and sidebar).
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orvalis$' | head -n1) || true
+if [[ -z $window ]]; then
+  echo "run: the window did not appear" >&2
+  exit 1
+fi
+for _ in $(seq 60); do
+  colors=$(import -window "$window" -crop 600x400+0+40 +repage -format %k info: 2>/dev/null || echo 0)
+  ((colors > 8)) && break
+  sleep 0.5
+done
+import -window root "$shot_dir/run.png"
+echo "run: screenshot of the window: $shot_dir/run.png"
+echo "run: the app is running on $DISPLAY; press Ctrl+C to stop it"
+status=0
+wait "$app" || status=$?
+app=
+exit "$status"
