@@ -45,11 +45,12 @@ function watchPolicy() {
   });
 }
 
-// Opens the app at the given viewport and waits until the frame is mounted.
+// Opens the app at the given viewport and waits until the frame is mounted;
+// `contextOptions` go to the browser context (for instance acceptDownloads).
 // problems() lists policy violations, uncaught page errors and console errors
 // seen so far.
-export async function openApp(harness, viewport = DEFAULT_VIEWPORT) {
-  const context = await harness.browser.newContext({ viewport });
+export async function openApp(harness, viewport = DEFAULT_VIEWPORT, contextOptions = {}) {
+  const context = await harness.browser.newContext({ ...contextOptions, viewport });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (err) => errors.push(`page error: ${err.message}`));
