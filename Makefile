@@ -3,7 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILD := build
 
-.PHONY: all deps page build run test test-cpp test-page-unit test-page-browser test-e2e clean
+.PHONY: all deps page build run test test-cpp test-page-unit test-page-browser test-e2e clean bench
 
 all: build
 
@@ -37,6 +37,12 @@ test-page-browser:
 
 test-e2e:
 	tools/with-display.sh node --test --test-concurrency=1 tests/e2e/
+
+# Side-by-side figures of the app, MiniBrowser and Chromium; not part of test.
+bench: build
+	cmake -S shell -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DORVALIS_BUILD_APP=OFF -DORVALIS_BUILD_TESTS=OFF -DORVALIS_BENCH=ON
+	cmake --build $(BUILD)/bench -j $(JOBS)
+	bench/run.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) dist

@@ -1,0 +1,76 @@
+// Scripts that run inside the page, identical for every runtime. Each is the
+// source of a function; runtimes call it with JSON-able arguments.
+
+// Paint and navigation timing of the document as the page recorded them.
+export const pageTiming = `() => {
+  const fcp = performance.getEntriesByType('paint').find((e) => e.name === 'first-contentful-paint');
+  const nav = performance.getEntriesByType('navigation')[0];
+  const script = performance.getEntriesByType('resource').find((e) => e.name.endsWith('.js'));
+  return {
+    timeOrigin: performance.timeOrigin,
+    fcp: fcp ? fcp.startTime : null,
+    loadEnd: nav && nav.loadEventEnd > 0 ? nav.loadEventEnd : null,
+    responseEnd: nav ? nav.responseEnd : null,
+    domContentLoaded: nav ? nav.domContentLoadedEventEnd : null,
+    scriptEnd: script ? script.responseEnd : null,
+    now: performance.now(),
+    href: location.href,
+    entries: document.querySelectorAll('nav button').length,
+    viewport: [innerWidth, innerHeight],
+  };
+}`;
+
+// Records, for every click and keydown, the time from the input event to the
+// end of the next rendering update after it: a requestAnimationFrame
+// callback queued during dispatch runs in the next frame, and a message
+// posted from it is delivered once that frame's style, layout and paint are
+// done. Capture listeners on window run before the page's own handlers.
+export const installFrameProbe = `(figureSelector) => {
+  if (window.__orvalisBench) return true;
+  const samples = [];
+  window.__orvalisBench = samples;
+  const record = (event) => {
+    const handlerStart = performance.now();
+    requestAnimationFrame(() => {
+      const rafAt = performance.now();
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        const after = performance.now();
+        const figure = document.querySelector(figureSelector);
+        samples.push({
+          type: event.type,
+          target: (event.target.textContent || event.target.value || '').trim().slice(0, 40),
+          eventStamp: event.timeStamp,
+          handlerStart,
+          rafAt,
+          after,
+          figure: figure ? figure.textContent : null,
+        });
+      };
+      channel.port2.postMessage(0);
+    });
+  };
+  window.addEventListener('click', record, true);
+  window.addEventListener('keydown', record, true);
+  return true;
+}`;
+
+// Hands over the recorded samples and forgets them.
+export const takeSamples = `() => {
+  const samples = window.__orvalisBench ? window.__orvalisBench.splice(0) : [];
+  return samples;
+}`;
+
+// The text of the first element that matches, or null.
+export const textOf = `(selector) => {
+  const element = document.querySelector(selector);
+  return element ? element.textContent : null;
+}`;
+
+// Elements the benchmark acts on.
+export const navButton = (n) => `nav button:nth-of-type(${n})`;
+export const AGENT_MONITOR = 11;
+export const DASHBOARD = 1;
+export const DEPOSIT_PLANNER = 2;
+export const depositField = '.form-band input[type=number]';
+export const depositFigure = '.metric-grid > .metric:nth-child(2) strong';

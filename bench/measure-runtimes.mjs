@@ -1,0 +1,164 @@
+// Start-up, memory and interaction figures of the three runtimes, measured
+// in one session, runs interleaved so that the machine's drift falls on all
+// three alike. Writes a JSON record to the path given as first argument.
+//   node bench/measure-runtimes.mjs OUT.json [orvalis-automation-binary]
+// Environment: BENCH_RUNS (default 5), BENCH_ONLY (comma-separated names).
+import { existsSync, writeFileSync } from 'node:fs';
+import { serveDist } from './serve-dist.mjs';
+import { orvalisRuntime, miniBrowserRuntime, chromiumRuntime } from './lib/runtimes.mjs';
+import { treePss, sleep } from './lib/proc.mjs';
+import * as probe from './lib/probes.mjs';
+
+const [out, orvalisBinary = 'build/automation/orvalis'] = process.argv.slice(2);
+const RUNS = Number(process.env.BENCH_RUNS ?? 5);
+const ONLY = process.env.BENCH_ONLY?.split(',');
+// The automation channel is attached well after the page has painted: at
+// first 4 s after exec, later one and a half times the runtime's last
+// start-up plus 1.5 s (the machine is shared, start-ups vary); a run whose
+// paint came after the attach is repeated with twice the wait.
+const FIRST_ATTACH_MS = 4000;
+const MAX_ATTACH_MS = 20000;
+const attachAfter = new Map();
+const SETTLE_MS = 2000;
+const SWITCHES = 5;
+const KEYSTROKES = 5;
+
+const server = await serveDist('dist');
+const pageUrl = `http://127.0.0.1:${server.address().port}/index.html`;
+
+const runtimes = [
+  existsSync(orvalisBinary) ? orvalisRuntime(orvalisBinary) : undefined,
+  miniBrowserRuntime(pageUrl),
+  chromiumRuntime(pageUrl),
+].filter((rt) => rt && (!ONLY || ONLY.includes(rt.name)));
+if (!existsSync(orvalisBinary)) console.error(`measure: ${orvalisBinary} is missing; Orvalis is left out`);
+
+async function pageTiming(rt) {
+  for (let i = 0; i < 100; i++) {
+    const t = await rt.evaluate(probe.pageTiming);
+    if (t.fcp !== null && t.loadEnd !== null) return t;
+    await sleep(100);
+  }
+  throw new Error(`${rt.name}: no first-contentful-paint entry`);
+}
+
+async function until(epochMs) {
+  const wait = epochMs - Date.now();
+  if (wait > 0) await sleep(wait);
+}
+
+async function samplesAfter(rt, act, count) {
+  for (let i = 0; i < count; i++) {
+    await act(i);
+    await sleep(200);
+  }
+  return rt.evaluate(probe.takeSamples);
+}
+
+const frameTimes = (samples) =>
+  samples.map((s) => ({
+    fromInput: s.eventStamp > 0 && s.eventStamp <= s.handlerStart ? s.after - s.eventStamp : null,
+    fromHandler: s.after - s.handlerStart,
+    // The part spent before the frame began (the page's handlers, then the
+    // wait for the frame) and the frame's own rendering.
+    toFrame: s.rafAt - s.handlerStart,
+    frame: s.after - s.rafAt,
+    figure: s.figure,
+  }));
+
+async function measureOnce(rt, full, waitMs) {
+  const started = await rt.start();
+  try {
+    await sleep(waitMs);
+    const attachAt = Date.now();
+    await rt.attach();
+    const t = await pageTiming(rt);
+    const paintEpoch = t.timeOrigin + t.fcp;
+    const record = {
+      startupMs: paintEpoch - started.execEpochMs,
+      // Where the start-up went: exec to the start of the navigation, then
+      // the page's own milestones relative to that start.
+      phases: {
+        toNavigation: t.timeOrigin - started.execEpochMs,
+        toDocument: t.responseEnd,
+        toScript: t.scriptEnd,
+        toDomContentLoaded: t.domContentLoaded,
+        toPaint: t.fcp,
+      },
+      paintedBeforeAttach: paintEpoch < attachAt,
+      entries: t.entries,
+      viewport: t.viewport,
+    };
+    if (!full) return record;
+
+    await until(t.timeOrigin + t.loadEnd + SETTLE_MS);
+    record.pssAfterLoad = treePss(started.pid);
+
+    await rt.evaluate(probe.installFrameProbe, probe.depositFigure);
+    for (let n = 1; n <= 14; n++) {
+      await rt.click(probe.navButton(n));
+      await sleep(150);
+    }
+    await sleep(SETTLE_MS);
+    record.pssAfterTour = treePss(started.pid);
+    await rt.evaluate(probe.takeSamples);
+
+    const switches = await samplesAfter(rt, async () => {
+      await rt.click(probe.navButton(probe.DASHBOARD));
+      await sleep(150);
+      await rt.click(probe.navButton(probe.AGENT_MONITOR));
+    }, SWITCHES);
+    record.switches = frameTimes(switches.filter((s) => s.type === 'click' && s.target === 'Agent Monitor'));
+
+    await rt.click(probe.navButton(probe.DEPOSIT_PLANNER));
+    await sleep(300);
+    await rt.evaluate(probe.takeSamples);
+    const before = await rt.evaluate(probe.textOf, probe.depositFigure);
+    if (before === null) return record; // the calculator is not on the page
+    const keys = await samplesAfter(rt, () => rt.press(probe.depositField, '1'), KEYSTROKES);
+    record.keystrokes = frameTimes(keys.filter((s) => s.type === 'keydown'));
+    record.keystrokeFigures = [before, ...record.keystrokes.map((k) => k.figure)];
+    return record;
+  } finally {
+    await rt.stop();
+  }
+}
+
+async function measure(rt, full) {
+  let waitMs = attachAfter.get(rt.name) ?? FIRST_ATTACH_MS;
+  for (let attempt = 1; ; attempt++) {
+    try {
+      const record = await measureOnce(rt, full, waitMs);
+      attachAfter.set(rt.name, Math.min(MAX_ATTACH_MS, Math.max(FIRST_ATTACH_MS, record.startupMs * 1.5 + 1500)));
+      if (record.paintedBeforeAttach || attempt >= 3) return record;
+      console.error(
+        `measure: ${rt.name} painted ${record.startupMs.toFixed(0)} ms after exec, after the attach at ${waitMs} ms; repeating the run`,
+      );
+      waitMs = Math.min(MAX_ATTACH_MS, waitMs * 2);
+    } catch (error) {
+      if (attempt >= 3) throw error;
+      console.error(`measure: ${rt.name}: ${error.message}; repeating the run`);
+    }
+  }
+}
+
+const results = Object.fromEntries(runtimes.map((rt) => [rt.name, []]));
+try {
+  for (const rt of runtimes) {
+    console.error(`measure: warm-up ${rt.name}`);
+    await measure(rt, false);
+  }
+  for (let run = 1; run <= RUNS; run++) {
+    for (const rt of runtimes) {
+      const record = await measure(rt, true);
+      results[rt.name].push(record);
+      console.error(
+        `measure: run ${run}/${RUNS} ${rt.name}: start-up ${record.startupMs.toFixed(0)} ms, ` +
+          `PSS ${(record.pssAfterLoad.kib / 1024).toFixed(1)} / ${(record.pssAfterTour.kib / 1024).toFixed(1)} MiB`,
+      );
+    }
+  }
+} finally {
+  server.close();
+}
+writeFileSync(out, JSON.stringify({ runs: RUNS, attachAfter: Object.fromEntries(attachAfter), pageUrl, results }, null, 1));

@@ -1,0 +1,242 @@
+// Turns one benchmark session's records into the figures table: prints it
+// and writes it, with the method and the machine, into the marked section of
+// docs/PERFORMANCE.md (everything outside the markers is kept).
+//   node bench/report.mjs RUNTIMES.json SERVING.json RELEASE-EXECUTABLE DOC.md
+import { readFileSync, writeFileSync, existsSync, statSync, mkdtempSync, rmSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { tmpdir, cpus, totalmem } from 'node:os';
+import { join } from 'node:path';
+import { median, spread } from './lib/stats.mjs';
+import { methodText } from './method.mjs';
+
+const [runtimesPath, servingPath, executable, docPath] = process.argv.slice(2);
+const runtimes = JSON.parse(readFileSync(runtimesPath, 'utf8'));
+const serving = JSON.parse(readFileSync(servingPath, 'utf8'));
+const NAMES = ['Orvalis', 'MiniBrowser', 'Chromium'];
+const FRAME_MS = 16;
+
+const fmt = (x, digits = 0) => (x === null || x === undefined ? 'n/a' : x.toFixed(digits));
+const group = (n) => (n === null || n === undefined ? 'n/a' : n.toLocaleString('en-US'));
+const ratio = (a, b) => (a === null || b === null || !b ? null : a / b);
+const verdict = (ok) => (ok === null ? 'n/a' : ok ? 'met' : '**open**');
+
+// ---- runtimes -------------------------------------------------------------
+const records = (name) => runtimes.results[name] ?? [];
+const perRun = (name, pick) => records(name).map(pick);
+const allSamples = (name, key) => records(name).flatMap((r) => (r[key] ?? []).map((s) => s.fromInput ?? s.fromHandler));
+
+const rows = [
+  {
+    label: 'Start-up: exec → first contentful paint (ms)',
+    values: (n) => perRun(n, (r) => r.startupMs),
+    target: [0.8, 0.5],
+    digits: 0,
+  },
+  {
+    label: 'Summed PSS, 2 s after load (MiB)',
+    values: (n) => perRun(n, (r) => r.pssAfterLoad?.kib / 1024),
+    target: [0.9, 0.7],
+    digits: 1,
+  },
+  {
+    label: 'Summed PSS after the 14-screen tour (MiB)',
+    values: (n) => perRun(n, (r) => r.pssAfterTour?.kib / 1024),
+    target: [0.9, 0.7],
+    digits: 1,
+  },
+  {
+    label: 'Click "Agent Monitor" → next painted frame (ms)',
+    values: (n) => allSamples(n, 'switches'),
+    frame: true,
+    digits: 1,
+  },
+  {
+    label: 'Deposit Planner keystroke → painted figure (ms)',
+    values: (n) => allSamples(n, 'keystrokes'),
+    frame: true,
+    digits: 1,
+  },
+];
+
+const runtimeTable = [
+  '| Figure (median) | Orvalis | MiniBrowser | Chromium | Orvalis / MiniBrowser | Orvalis / Chromium | Target | Status |',
+  '|---|---:|---:|---:|---:|---:|---|---|',
+];
+const verdicts = [];
+for (const row of rows) {
+  const m = Object.fromEntries(NAMES.map((n) => [n, median(row.values(n))]));
+  const rMini = ratio(m.Orvalis, m.MiniBrowser);
+  const rChrome = ratio(m.Orvalis, m.Chromium);
+  let target;
+  let ok;
+  if (row.frame) {
+    target = `≤ ${FRAME_MS} ms`;
+    ok = m.Orvalis === null ? null : m.Orvalis <= FRAME_MS;
+  } else {
+    target = `≤ ${row.target[0]}× / ≤ ${row.target[1]}×`;
+    ok = rMini === null || rChrome === null ? null : rMini <= row.target[0] && rChrome <= row.target[1];
+  }
+  verdicts.push({ label: row.label, ok });
+  const cell = (n) => {
+    const s = spread(row.values(n));
+    return m[n] === null ? 'n/a' : `${fmt(m[n], row.digits)} <sub>${fmt(s[0], row.digits)}–${fmt(s[1], row.digits)}</sub>`;
+  };
+  runtimeTable.push(
+    `| ${row.label} | ${NAMES.map(cell).join(' | ')} | ${fmt(rMini, 2)} | ${fmt(rChrome, 2)} | ${target} | ${verdict(ok)} |`,
+  );
+}
+
+// Where the start-up goes: exec to navigation start, then the page's own
+// milestones from navigation start.
+const PHASES = [
+  ['toNavigation', 'exec → navigation start'],
+  ['toDocument', '→ document received'],
+  ['toScript', '→ script received'],
+  ['toDomContentLoaded', '→ DOMContentLoaded'],
+  ['toPaint', '→ first contentful paint'],
+];
+const phaseTable = [
+  `| Start-up phase (median ms; page milestones from navigation start) | ${NAMES.join(' | ')} |`,
+  `|---|${NAMES.map(() => '---:').join('|')}|`,
+  ...PHASES.map(
+    ([key, label]) => `| ${label} | ${NAMES.map((n) => fmt(median(perRun(n, (r) => r.phases?.[key])))).join(' | ')} |`,
+  ),
+];
+
+// Where an interaction's time goes: handlers and the wait for the frame,
+// then the frame's style, layout and paint.
+const frameSplit = (n, key) => {
+  const samples = records(n).flatMap((r) => r[key] ?? []);
+  if (!samples.length) return 'n/a';
+  return `${fmt(median(samples.map((s) => s.toFrame)), 1)} + ${fmt(median(samples.map((s) => s.frame)), 1)}`;
+};
+const frameTable = [
+  `| Interaction (median ms: handlers and wait for the frame + the frame's rendering) | ${NAMES.join(' | ')} |`,
+  `|---|${NAMES.map(() => '---:').join('|')}|`,
+  `| Click "Agent Monitor" | ${NAMES.map((n) => frameSplit(n, 'switches')).join(' | ')} |`,
+  `| Deposit Planner keystroke | ${NAMES.map((n) => frameSplit(n, 'keystrokes')).join(' | ')} |`,
+];
+
+// Where the memory sits, by process name, medians of the tour sample.
+const parts = (name) => {
+  const keys = new Set(records(name).flatMap((r) => Object.keys(r.pssAfterTour?.parts ?? {})));
+  return [...keys]
+    .map((k) => [k, median(records(name).map((r) => (r.pssAfterTour?.parts?.[k] ?? 0) / 1024))])
+    .sort((a, b) => b[1] - a[1])
+    .map(([k, v]) => `${k} ${fmt(v, 1)}`)
+    .join(', ');
+};
+const breakdown = NAMES.filter((n) => records(n).length).map((n) => `- ${n}: ${parts(n)} MiB`);
+
+// ---- serving --------------------------------------------------------------
+const bench = (name) => serving.benchmarks.find((b) => b.name === `${name}_median`);
+const servingTable = [
+  '| Request | answer_page_request (µs) | MB/s | core brotli_decode (µs) | libbrotli one-shot (µs) | MB/s | serve / libbrotli | Target | Status |',
+  '|---|---:|---:|---:|---:|---:|---:|---|---|',
+];
+for (const kind of ['document', 'stylesheet', 'script']) {
+  const serve = bench(`serve/${kind}`);
+  const decode = bench(`decode/${kind}`);
+  const raw = bench(`libbrotli/${kind}`);
+  if (!serve || !raw) continue;
+  const r = serve.real_time / raw.real_time;
+  const isScript = kind === 'script';
+  const ok = isScript ? serve.real_time <= 1000 && r <= 1.3 : null;
+  if (isScript) verdicts.push({ label: 'Serving the script', ok });
+  servingTable.push(
+    `| ${kind} | ${fmt(serve.real_time, 1)} | ${fmt(serve.bytes_per_second / 1e6)} | ${fmt(decode?.real_time, 1)} | ` +
+      `${fmt(raw.real_time, 1)} | ${fmt(raw.bytes_per_second / 1e6)} | ${fmt(r, 2)} | ` +
+      `${isScript ? '≤ 1000 µs, ≤ 1.3×' : ''} | ${isScript ? verdict(ok) : ''} |`,
+  );
+}
+
+// ---- sizes ----------------------------------------------------------------
+const REFERENCE = { script: [180852, 52728], stylesheet: [10235, 2858] };
+const sizeTable = ['| File | raw (bytes) | Brotli q11 (bytes) | reference raw / Brotli | Status |', '|---|---:|---:|---:|---|'];
+for (const kind of ['script', 'stylesheet', 'document']) {
+  const context = serving.context[`file:${kind}`];
+  if (!context) continue;
+  const [key, raw, brotli] = context.split(' ');
+  const ref = REFERENCE[kind];
+  const ok = ref ? Number(raw) <= ref[0] && Number(brotli) <= ref[1] : null;
+  if (ref) verdicts.push({ label: `Size of the ${kind}`, ok });
+  sizeTable.push(
+    `| ${kind} \`${key}\` | ${group(Number(raw))} | ${group(Number(brotli))} | ${ref ? `${group(ref[0])} / ${group(ref[1])}` : ''} | ${ref ? verdict(ok) : ''} |`,
+  );
+}
+let strippedSize = null;
+let unstrippedSize = null;
+if (existsSync(executable)) {
+  const dir = mkdtempSync(join(tmpdir(), 'orvalis-strip-'));
+  execFileSync('strip', ['-o', join(dir, 'orvalis'), executable]);
+  strippedSize = statSync(join(dir, 'orvalis')).size;
+  unstrippedSize = statSync(executable).size;
+  rmSync(dir, { recursive: true, force: true });
+}
+const exeOk = strippedSize === null ? null : strippedSize <= 1048576;
+verdicts.push({ label: 'Stripped executable', ok: exeOk });
+sizeTable.push(
+  `| release executable, stripped (unstripped ${group(unstrippedSize)}) | ${group(strippedSize)} | | ≤ 1,048,576 | ${verdict(exeOk)} |`,
+);
+
+// ---- machine --------------------------------------------------------------
+const sh = (cmd, args) => {
+  try {
+    return execFileSync(cmd, args, { encoding: 'utf8' }).trim();
+  } catch {
+    return 'n/a';
+  }
+};
+const pkg = (name) => sh('dpkg-query', ['-W', '-f=${Version}', name]);
+const machine = [
+  `- CPU: ${cpus()[0]?.model ?? 'n/a'}, \`nproc\` ${sh('nproc', [])}; memory ${fmt(totalmem() / 2 ** 30, 1)} GiB (\`free -m\`: ${sh('sh', ['-c', "free -m | awk '/^Mem/ {print $2 \" MiB total, \" $7 \" MiB available\"}'"])})`,
+  `- Load average at the end of the run: ${sh('cut', ['-d', ' ', '-f1-3', '/proc/loadavg'])} (the machine is shared)`,
+  `- Kernel ${sh('uname', ['-r'])}; Debian ${sh('cat', ['/etc/debian_version'])}`,
+  `- libwebkit2gtk-4.1-0 ${pkg('libwebkit2gtk-4.1-0')}, webkit2gtk-driver ${pkg('webkit2gtk-driver')}, chromium ${pkg('chromium')}, ` +
+    `xvfb ${pkg('xvfb')}, libbrotli1 ${pkg('libbrotli1')}, libbenchmark1debian ${pkg('libbenchmark1debian')}, node ${process.version}`,
+  `- Runs per runtime: ${runtimes.runs} after one warm-up start each; ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC`,
+];
+
+const open = verdicts.filter((v) => v.ok === false).map((v) => v.label);
+const section = [
+  '## Latest run',
+  '',
+  ...machine,
+  '',
+  '### Runtimes (small figures: lowest–highest of the runs)',
+  '',
+  ...runtimeTable,
+  '',
+  ...phaseTable,
+  '',
+  ...frameTable,
+  '',
+  'Memory after the tour by process name (median MiB):',
+  '',
+  ...breakdown,
+  '',
+  '### Serving (Google Benchmark, median of the repetitions)',
+  '',
+  ...servingTable,
+  '',
+  '### Sizes',
+  '',
+  ...sizeTable,
+  '',
+  open.length ? `Open targets: ${open.join('; ')}.` : 'Every target is met.',
+  '',
+  methodText(runtimes.runs),
+].join('\n');
+
+console.log(section);
+
+const BEGIN = '<!-- bench:begin (written by make bench) -->';
+const END = '<!-- bench:end -->';
+const old = existsSync(docPath) ? readFileSync(docPath, 'utf8') : `# Performance\n\n${BEGIN}\n${END}\n`;
+const from = old.indexOf(BEGIN);
+const to = old.indexOf(END);
+const doc =
+  from >= 0 && to > from
+    ? `${old.slice(0, from + BEGIN.length)}\n${section}\n${old.slice(to)}`
+    : `${old.trimEnd()}\n\n${BEGIN}\n${section}\n${END}\n`;
+writeFileSync(docPath, doc);
