@@ -1,0 +1,72 @@
+// Working the app's page through WebDriver as a user does: sidebar clicks,
+// key input into fields, and a record of page errors and policy violations.
+import { readScreen, SCREENS } from "./screens.mjs";
+import { ELEMENT, Session } from "./webdriver.mjs";
+
+// WebDriver key codes. A modifier stays down until the end of the sendKeys
+// call that pressed it (WebKitWebDriver ignores the NULL key), so a chord
+// goes in a call of its own.
+export const KEY = {
+  backspace: "\uE003",
+  home: "\uE011",
+  control: "\uE009",
+};
+export const SELECT_ALL = KEY.control + "a";
+
+// Starts recording uncaught errors, unhandled rejections and content-security
+// violations of the page; the page lives for the whole session, so one call
+// after load covers every screen shown later.
+export function watchProblems(session) {
+  return session.execute(`
+    if (window.__testProblems) return;
+    const problems = (window.__testProblems = []);
+    window.addEventListener("error", (e) => problems.push("error: " + e.message));
+    window.addEventListener("unhandledrejection", (e) => problems.push("unhandled rejection: " + String(e.reason)));
+    document.addEventListener("securitypolicyviolation", (e) =>
+      problems.push("policy violation: " + e.effectiveDirective + " " + e.blockedURI));
+  `);
+}
+
+export const problems = (session) => session.execute("return window.__testProblems ?? ['not watching']");
+
+// The sidebar entries by label, checked against the screen table's order.
+export async function sidebarEntries(session) {
+  const entries = await session.findElements("nav .nav-item");
+  const labels = await Promise.all(entries.map((entry) => session.text(entry)));
+  const expected = SCREENS.map((s) => s.label);
+  if (labels.join("|") !== expected.join("|")) throw new Error(`sidebar entries: ${labels.join(", ")}`);
+  return new Map(labels.map((label, index) => [label, entries[index]]));
+}
+
+// What the screen shows: eyebrow, h1, active entries and rendered text.
+export const shownScreen = (session) => session.execute(`return (${readScreen})()`);
+
+// The element of the labelled field on the current screen (a label holding
+// its caption text and then its control).
+export async function field(session, caption) {
+  const element = await session.execute(
+    `return [...document.querySelectorAll("main.screen label")]
+       .find((l) => l.firstChild?.nodeType === Node.TEXT_NODE && l.firstChild.textContent === arguments[0])
+       ?.querySelector("input, select") ?? null`,
+    [caption],
+  );
+  if (!element) throw new Error(`no field "${caption}"`);
+  return element[ELEMENT];
+}
+
+export const valueOf = (session, element) => session.execute("return arguments[0].value", [Session.ref(element)]);
+
+// The metric tiles of the current screen as label -> value. The driver does
+// not keep the key order of a returned object, so the pairs travel as a list.
+export const metrics = async (session) =>
+  Object.fromEntries(
+    await session.execute(
+      `return [...document.querySelectorAll("main.screen .metric")]
+         .map((m) => [m.querySelector("span").textContent, m.querySelector("strong").textContent])`,
+    ),
+  );
+
+// Sends each chunk as one key sequence, in order.
+export async function typeKeys(session, element, chunks) {
+  for (const chunk of chunks) await session.sendKeys(element, chunk);
+}

@@ -1,0 +1,61 @@
+// A tour of the fourteen screens on the real app with real clicks: each
+// entry opens its screen with its title and content, a screenshot of each is
+// kept under build/screenshots/, and nothing on the way raises a page error
+// or a content-security violation.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { inPage, launchApp, ROOT } from "./lib/app.mjs";
+import { problems, shownScreen, sidebarEntries, watchProblems } from "./lib/page.mjs";
+import { SCREENS } from "./lib/screens.mjs";
+
+const SHOTS = path.join(ROOT, "build/screenshots");
+
+let app;
+before(async () => {
+  app = await launchApp();
+  await watchProblems(app.session);
+});
+after(async () => app?.close());
+
+// Width and height of a PNG, from its header chunk.
+const pngSize = (png) => ({ width: png.readUInt32BE(16), height: png.readUInt32BE(20) });
+
+test("every screen from its sidebar entry: title, content, screenshot; no page error or policy violation", async () => {
+  const { session } = app;
+  assert.deepEqual(await session.execute("return [window.innerWidth, window.innerHeight]"), [1280, 860]);
+  fs.mkdirSync(SHOTS, { recursive: true });
+  const entries = await sidebarEntries(session);
+  // Dashboard is shown at start; it is clicked last, after the others.
+  const order = [...SCREENS.keys()].slice(1).concat(0);
+  for (const index of order) {
+    const screen = SCREENS[index];
+    await session.click(entries.get(screen.label));
+    const shown = await shownScreen(session);
+    assert.deepEqual(
+      { eyebrow: shown.eyebrow, title: shown.title, active: shown.active, hasText: shown.text.includes(screen.text) },
+      { eyebrow: screen.eyebrow, title: screen.title, active: [screen.label], hasText: true },
+      screen.id,
+    );
+    // The screenshot is of the last painted frame: wait for the new screen's.
+    await inPage(session, "requestAnimationFrame(() => requestAnimationFrame(() => done(true)))");
+    const png = await session.screenshot();
+    assert.deepEqual(pngSize(png), { width: 1280, height: 860 }, `screenshot of ${screen.id}`);
+    fs.writeFileSync(path.join(SHOTS, `${String(index + 1).padStart(2, "0")}-${screen.id}.png`), png);
+  }
+  assert.equal(await session.title(), "Orvalis");
+  assert.deepEqual(await problems(session), []);
+});
+
+// The record above is only worth something if it catches what it is meant
+// to: a blocked inline script is a policy violation it must list.
+test("the problem record sees a policy violation", async () => {
+  await app.session.execute(`const s = document.createElement("script"); s.textContent = "1"; document.body.append(s); s.remove();`);
+  const seen = await app.session.executeAsync(
+    `const done = arguments[arguments.length - 1];
+     const poll = () => window.__testProblems.length ? done(window.__testProblems) : setTimeout(poll, 50);
+     poll();`,
+  );
+  assert.match(seen.join("\n"), /^policy violation: script-src/m);
+});
