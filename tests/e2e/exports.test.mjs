@@ -1,0 +1,85 @@
+// The two CSV exports on the real app, from a real click to the bytes in the
+// Download folder of a fresh HOME, read back with the tests' own CSV reader.
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { launchApp, waitFor } from "./lib/app.mjs";
+import { EXPORTS, keyedRecords, readCsv } from "./lib/csv.mjs";
+import { problems, shownScreen, sidebarEntries, watchProblems } from "./lib/page.mjs";
+import { screenById } from "./lib/screens.mjs";
+
+let app;
+let entries;
+before(async () => {
+  app = await launchApp();
+  await watchProblems(app.session);
+  entries = await sidebarEntries(app.session);
+});
+after(async () => app?.close());
+
+const [RECOMMENDATIONS, TICKETS] = EXPORTS;
+const bytesOf = (file) => (fs.existsSync(file) ? fs.readFileSync(file) : undefined);
+const listing = () => (fs.existsSync(app.downloads) ? fs.readdirSync(app.downloads).sort() : []);
+
+// Waits, within a bound, until the folder holds exactly `names` and `file`
+// holds `bytes`; then checks both, so a miss reports what is there.
+async function landed(name, bytes, names) {
+  const file = path.join(app.downloads, name);
+  const done = () => listing().join("|") === names.join("|") && bytes.equals(bytesOf(file) ?? Buffer.alloc(0));
+  await waitFor(`${name} to be saved`, done).catch(() => {});
+  assert.deepEqual(listing(), names);
+  const saved = bytesOf(file);
+  assert.equal(saved.length, bytes.length, name);
+  assert.ok(saved.equals(bytes), `${name} holds:\n${saved.toString("utf8")}`);
+  return file;
+}
+
+// Opens the export's screen and clicks its button; the screen must look the
+// same afterwards.
+async function exportFrom({ screen, button, buttonText }, then) {
+  await app.session.click(entries.get(screenById(screen).label));
+  const shown = await shownScreen(app.session);
+  const element = await app.session.findElement(`main.screen .screen-title button[aria-label="${button}"]`);
+  assert.equal(await app.session.text(element), buttonText);
+  await app.session.click(element);
+  await then();
+  assert.deepEqual(await shownScreen(app.session), shown);
+}
+
+test(`"Export CSV" saves ${RECOMMENDATIONS.fileName}; a second click saves a copy beside it`, async () => {
+  const { fileName, bytes } = RECOMMENDATIONS;
+  const copy = fileName.replace(/\.csv$/, " (1).csv");
+  let first;
+  let before;
+  await exportFrom(RECOMMENDATIONS, async () => {
+    first = await landed(fileName, bytes, [fileName]);
+    before = fs.statSync(first);
+  });
+  const button = await app.session.findElement(`button[aria-label="${RECOMMENDATIONS.button}"]`);
+  const shown = await shownScreen(app.session);
+  await app.session.click(button);
+  await landed(copy, bytes, [copy, fileName]);
+  const after = fs.statSync(first);
+  assert.deepEqual([after.mtimeMs, after.size, after.ino], [before.mtimeMs, before.size, before.ino]);
+  assert.ok(bytesOf(first).equals(bytes));
+  assert.deepEqual(await shownScreen(app.session), shown);
+});
+
+test(`"Export Tickets" saves ${TICKETS.fileName}`, async () => {
+  const names = [...listing(), TICKETS.fileName].sort();
+  await exportFrom(TICKETS, () => landed(TICKETS.fileName, TICKETS.bytes, names));
+});
+
+test("both saved files read back as a header and two records carrying the datasets", () => {
+  for (const { fileName, columns, records } of EXPORTS) {
+    const read = readCsv(fs.readFileSync(path.join(app.downloads, fileName), "utf8"));
+    assert.equal(read.length, 3, fileName);
+    assert.deepEqual(read[0], columns, fileName);
+    assert.deepEqual(keyedRecords(read), records, fileName);
+  }
+});
+
+test("no page error or policy violation on the way", async () => {
+  assert.deepEqual(await problems(app.session), []);
+});
