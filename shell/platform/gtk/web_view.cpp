@@ -18,13 +18,31 @@ WebKitSettings* create_settings() {
   return settings;
 }
 
-// A crashed web process would leave the window blank; load the page again.
-void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
-  if (reason != WEBKIT_WEB_PROCESS_TERMINATED_BY_API) webkit_web_view_reload(view);
-}
-
 std::string page_url(const Shell& shell) {
   return std::string(kPageOrigin) + "/" + std::string(shell.main_window().page);
+}
+
+gboolean load_page(gpointer view) {
+  const auto* url = static_cast<const char*>(g_object_get_data(G_OBJECT(view), "orvalis-page-url"));
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url);
+  return G_SOURCE_REMOVE;
+}
+
+constexpr const char* kMayReloadKey = "orvalis-may-reload";
+
+// A crashed web process would leave the window blank: load the page anew
+// in a new one. Not from inside the signal, where the view is still taking
+// the old process down. Only once per successful load, so a page that
+// crashes its process at once does not restart it in a loop.
+void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  if (!g_object_get_data(G_OBJECT(view), kMayReloadKey)) return;
+  g_object_set_data(G_OBJECT(view), kMayReloadKey, nullptr);
+  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, load_page, g_object_ref(view), g_object_unref);
+}
+
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  if (event == WEBKIT_LOAD_FINISHED) g_object_set_data(G_OBJECT(view), kMayReloadKey, GINT_TO_POINTER(1));
 }
 
 }  // namespace
@@ -55,8 +73,10 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
   // Under automation the view may use another context than the one above:
   // downloads are taken from the one it really uses.
   accept_downloads(webkit_web_view_get_context(view));
+  g_object_set_data_full(G_OBJECT(view), "orvalis-page-url", g_strdup(page_url(shell).c_str()), g_free);
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
-  webkit_web_view_load_uri(view, page_url(shell).c_str());
+  load_page(view);
   return view;
 }
 

@@ -122,9 +122,50 @@ export async function findWindow(pid) {
 }
 
 // Focuses the window and types a shortcut into it, as a user would.
-export async function pressKeys(windowId, keys) {
+export async function pressKeys(windowId, ...keys) {
   await xdotool("windowfocus", "--sync", windowId);
-  await xdotool("key", "--clearmodifiers", keys);
+  await xdotool("key", "--clearmodifiers", ...keys);
+}
+
+// The visible app window on the display (the one app of a test).
+export async function appWindow() {
+  const ids = await xdotool("search", "--sync", "--onlyvisible", "--name", "^Orvalis$");
+  return ids.split("\n")[0];
+}
+
+// Process id of the app that shows `windowId`.
+export async function windowPid(windowId) {
+  return Number(await xdotool("getwindowpid", windowId));
+}
+
+// Every process below `pid`: [{ pid, command }].
+export async function descendants(pid) {
+  const { stdout } = await run("ps", ["-e", "-o", "pid=,ppid=,comm="], { timeout: WAIT_MS });
+  const rows = stdout.trim().split("\n").map((line) => {
+    const [child, parent, ...command] = line.trim().split(/\s+/);
+    return { pid: Number(child), ppid: Number(parent), command: command.join(" ") };
+  });
+  const found = [];
+  const queue = [pid];
+  while (queue.length) {
+    const parent = queue.shift();
+    for (const row of rows.filter((candidate) => candidate.ppid === parent)) {
+      found.push({ pid: row.pid, command: row.command });
+      queue.push(row.pid);
+    }
+  }
+  return found;
+}
+
+// Whether the page has been drawn into the window: the area below the menu
+// bar then holds the page's many colours, not just a background.
+export async function pageDrawn(windowId) {
+  const { stdout } = await run(
+    "import",
+    ["-window", windowId, "-crop", "600x400+0+40", "+repage", "-format", "%k", "info:"],
+    { timeout: WAIT_MS },
+  );
+  return Number(stdout.trim()) > 8;
 }
 
 // Title and size of an X window as the window system has it.
