@@ -31,8 +31,11 @@ TEST(EmbeddedBundle, HoldsScriptDocumentStylesheetInThatOrderAsBuilt) {
     EXPECT_LT(file.brotli.size(), bytes->size()) << file.key;
   }
   const std::string document = read_dist_file("/index.html");
-  EXPECT_NE(document.find("\"" + std::string(bundle.files[0].key) + "\""), std::string::npos);
-  EXPECT_NE(document.find("\"" + std::string(bundle.files[2].key) + "\""), std::string::npos);
+  for (const AssetFile* loaded : {&bundle.files[0], &bundle.files[2]}) {
+    std::string quoted = "\"";
+    quoted.append(loaded->key).append("\"");
+    EXPECT_NE(document.find(quoted), std::string::npos) << loaded->key;
+  }
 }
 
 TEST(EmbeddedBundle, GlobalHashIsTheScriptSha256AndTheDocumentHasNoneOfItsOwn) {
