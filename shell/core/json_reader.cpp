@@ -189,7 +189,11 @@ class Reader {
       case 't': k = JsonKind::Boolean; ok = literal("true"); break;
       case 'f': k = JsonKind::Boolean; ok = literal("false"); break;
       case 'n': k = JsonKind::Null; ok = literal("null"); break;
-      default: k = JsonKind::Number; ok = number(); break;
+      default:
+        if (peek() != '-' && (peek() < '0' || peek() > '9')) return fail_bool("unexpected character");
+        k = JsonKind::Number;
+        ok = number();
+        break;
     }
     if (ok && kind) *kind = k;
     return ok;
