@@ -22,6 +22,15 @@ after(async () => app?.close());
 // Width and height of a PNG, from its header chunk.
 const pngSize = (png) => ({ width: png.readUInt32BE(16), height: png.readUInt32BE(20) });
 
+// The page at 1280x860, scrolled down by `top` pixels.
+async function screenshot(session, top) {
+  // The screenshot is of the last painted frame: wait for the new one.
+  await inPage(session, "window.scrollTo(0, arguments[0]); requestAnimationFrame(() => requestAnimationFrame(() => done(true)));", [top]);
+  const png = await session.screenshot();
+  assert.deepEqual(pngSize(png), { width: 1280, height: 860 });
+  return png;
+}
+
 test("every screen from its sidebar entry: title, content, screenshot; no page error or policy violation", async () => {
   const { session } = app;
   assert.deepEqual(await session.execute("return [window.innerWidth, window.innerHeight]"), [1280, 860]);
@@ -38,11 +47,14 @@ test("every screen from its sidebar entry: title, content, screenshot; no page e
       { eyebrow: screen.eyebrow, title: screen.title, active: [screen.label], hasText: true },
       screen.id,
     );
-    // The screenshot is of the last painted frame: wait for the new screen's.
-    await inPage(session, "requestAnimationFrame(() => requestAnimationFrame(() => done(true)))");
-    const png = await session.screenshot();
-    assert.deepEqual(pngSize(png), { width: 1280, height: 860 }, `screenshot of ${screen.id}`);
-    fs.writeFileSync(path.join(SHOTS, `${String(index + 1).padStart(2, "0")}-${screen.id}.png`), png);
+    const name = `${String(index + 1).padStart(2, "0")}-${screen.id}`;
+    fs.writeFileSync(path.join(SHOTS, `${name}.png`), await screenshot(session, 0));
+    // A screen longer than the window gets one more picture per window height.
+    const pages = await session.execute("return Math.ceil(document.documentElement.scrollHeight / window.innerHeight)");
+    for (let page = 2; page <= pages; page += 1) {
+      fs.writeFileSync(path.join(SHOTS, `${name}-${page}.png`), await screenshot(session, (page - 1) * 860));
+    }
+    await session.execute("window.scrollTo(0, 0)");
   }
   assert.equal(await session.title(), "Orvalis");
   assert.deepEqual(await problems(session), []);
