@@ -146,3 +146,19 @@ test("the six profile buttons stand in one row and wrap when the screen is too n
   assert.ok(narrow[0].length > 1 && narrow[0].reduce((a, b) => a + b) === 6, `at 420px: ${JSON.stringify(narrow)}`);
   assert.deepEqual(await app.problems(), []);
 });
+
+test("notice-band icons keep their 18px size beside text of several lines", async (t) => {
+  const tour = await openApp(harness, { width: 1101, height: HEIGHT });
+  t.after(() => tour.close());
+  for (const label of ["Dashboard", "Covered Call Screener", "Agent Monitor", "Local Data Manager"]) {
+    await openScreen(tour.page, label);
+    const sizes = await tour.page.$$eval(".notice-band > svg", (icons) =>
+      icons.map((icon) => {
+        const box = icon.getBoundingClientRect();
+        return [box.width, box.height];
+      }),
+    );
+    assert.ok(sizes.length > 0, label);
+    for (const size of sizes) assert.deepEqual(size, [18, 18], label);
+  }
+});
