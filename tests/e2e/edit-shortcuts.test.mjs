@@ -1,5 +1,5 @@
-// The Edit menu's shortcuts act on the page's fields: the keys reach the
-// window as a user types them and the menu's actions edit the page.
+// Keyboard shortcuts as a user types them into the window: the Edit menu's
+// act on the page's fields; zoom shortcuts do nothing.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { appWindow, launchApp, pressKeys, waitFor } from "./lib/app.mjs";
@@ -34,4 +34,16 @@ test("select all, copy, paste, undo and redo", async () => {
     await waitFor(`${keys} to give "${expected}"`, async () => (await value()) === expected, 10_000).catch(() => {});
     assert.equal(await value(), expected, keys);
   }
+});
+
+test("zoom shortcuts leave the page at its size", async () => {
+  const window = await appWindow();
+  const size = () => app.session.execute("return [window.innerWidth, window.innerHeight, window.devicePixelRatio]");
+  const before = await size();
+  await pressKeys(window, "ctrl+plus", "ctrl+equal", "ctrl+KP_Add", "ctrl+minus", "ctrl+KP_Subtract", "ctrl+0");
+  // A marker typed after the zoom keys: once it arrives, so have they.
+  await app.session.execute("document.getElementById('probe').value = ''; document.getElementById('probe').focus()");
+  await pressKeys(window, "z");
+  await waitFor("the marker key", async () => (await value()) === "z", 10_000);
+  assert.deepEqual(await size(), before);
 });

@@ -1,8 +1,10 @@
 // How the app starts and ends, seen from outside: exit statuses, standard
 // output, arguments, and a missing display.
 import assert from "node:assert/strict";
+import net from "node:net";
 import { test } from "node:test";
-import { findWindow, freshHome, launchApp, pressKeys, startRelease, windowInfo } from "./lib/app.mjs";
+import { findWindow, freshHome, launchApp, pageDrawn, pressKeys, startRelease, waitFor, windowInfo } from "./lib/app.mjs";
+import { freePort } from "./lib/webdriver.mjs";
 
 test("closing the window ends the app with status 0 and nothing on standard output", async () => {
   const app = await launchApp();
@@ -57,6 +59,35 @@ test("without a display the app reports the failure and ends with status 101", a
     assert.equal(stdout, "");
     assert.match(stderr, /failed to run Orvalis/);
   } finally {
+    home.remove();
+  }
+});
+
+// Whether anything accepts a TCP connection on the port.
+function listening(port) {
+  return new Promise((resolve) => {
+    const socket = net.connect(port, "127.0.0.1");
+    socket.once("connect", () => (socket.destroy(), resolve(true)));
+    socket.once("error", () => resolve(false));
+  });
+}
+
+test("the inspector server variables do not open an inspector", async () => {
+  const home = freshHome();
+  const [inspector, http] = [await freePort(), await freePort()];
+  const env = {
+    ...home.env,
+    WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}`,
+    WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${http}`,
+  };
+  const { child, exited } = startRelease([], env);
+  try {
+    const window = await findWindow(child.pid);
+    await waitFor("the page to be drawn", () => pageDrawn(window));
+    assert.deepEqual([await listening(inspector), await listening(http)], [false, false]);
+  } finally {
+    child.kill("SIGTERM");
+    await exited;
     home.remove();
   }
 });

@@ -2,8 +2,12 @@
 
 #include <string>
 
+#include "icon.h"
+
 namespace orvalis::gtk {
 namespace {
+
+constexpr int kAboutLogoSize = 128;
 
 Shell& shell_of(gpointer user_data) { return *static_cast<Shell*>(user_data); }
 
@@ -18,7 +22,9 @@ void on_about(GSimpleAction*, GVariant*, gpointer user_data) {
   const Shell& shell = shell_of(user_data);
   const std::string name(shell.context.package.name);
   const std::string version(shell.context.package.version);
-  gtk_show_about_dialog(shell.window, "program-name", name.c_str(), "version", version.c_str(), nullptr);
+  GdkPixbuf* logo = icon_pixbuf(shell.context.icon, kAboutLogoSize);
+  gtk_show_about_dialog(shell.window, "program-name", name.c_str(), "version", version.c_str(), "logo", logo, nullptr);
+  if (logo) g_object_unref(logo);
 }
 
 void on_hide(GSimpleAction*, GVariant*, gpointer user_data) {

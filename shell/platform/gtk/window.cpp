@@ -2,21 +2,12 @@
 
 #include <string>
 
-#include "core/window_icon.h"
+#include "icon.h"
 
 namespace orvalis::gtk {
 namespace {
 
 int pixels(double logical) { return static_cast<int>(logical + 0.5); }
-
-GdkPixbuf* icon_pixbuf(const WindowIcon& icon) {
-  const gsize size = icon.rgba.size();
-  if (icon.width <= 0 || icon.height <= 0 || size != static_cast<gsize>(icon.width) * icon.height * 4) return nullptr;
-  GBytes* bytes = g_bytes_new(icon.rgba.data(), size);
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height, icon.width * 4);
-  g_bytes_unref(bytes);
-  return pixbuf;
-}
 
 void set_icon(GtkWindow* window, const WindowIcon& icon) {
   GdkPixbuf* pixbuf = icon_pixbuf(icon);
