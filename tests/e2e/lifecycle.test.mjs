@@ -3,7 +3,17 @@
 import assert from "node:assert/strict";
 import net from "node:net";
 import { test } from "node:test";
-import { findWindow, freshHome, launchApp, pageDrawn, pressKeys, startRelease, waitFor, windowInfo } from "./lib/app.mjs";
+import {
+  findWindow,
+  freshHome,
+  launchApp,
+  pageDrawn,
+  pressKeys,
+  startRelease,
+  waitFor,
+  windowIcons,
+  windowInfo,
+} from "./lib/app.mjs";
 import { freePort } from "./lib/webdriver.mjs";
 
 test("closing the window ends the app with status 0 and nothing on standard output", async () => {
@@ -23,7 +33,7 @@ async function runUntilShortcut(args, keys) {
   const { child, exited } = startRelease(args, home.env);
   try {
     const window = await findWindow(child.pid);
-    const info = await windowInfo(window);
+    const info = { ...(await windowInfo(window)), icons: await windowIcons(window) };
     await pressKeys(window, keys);
     return { info, ...(await exited) };
   } finally {
@@ -36,7 +46,13 @@ test("arguments change nothing; Ctrl+Q and Ctrl+W end the app with status 0", as
   const plain = await runUntilShortcut([], "ctrl+q");
   assert.equal(plain.code, 0);
   assert.equal(plain.stdout, "");
-  assert.deepEqual(plain.info, { title: "Orvalis", width: 1280, height: plain.info.height });
+  assert.deepEqual(plain.info, {
+    title: "Orvalis",
+    width: 1280,
+    height: plain.info.height,
+    // The application icon: its centre is the off-white of the T's stem.
+    icons: ["256x256", "128x128", "64x64", "48x48", "32x32", "16x16"].map((size) => `${size} #f6f4eeff`),
+  });
 
   for (const [args, keys] of [[["--help"], "ctrl+q"], [["-x", "foo"], "ctrl+q"], [["--version", "orvalis://x"], "ctrl+w"]]) {
     const run = await runUntilShortcut(args, keys);

@@ -1,18 +1,13 @@
 // The window `main` as the user gets it: title, size, minimum size, menu.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { launchApp, minimumSize, waitFor } from "./lib/app.mjs";
-import { execFileSync } from "node:child_process";
+import { appWindow, launchApp, minimumSize, waitFor } from "./lib/app.mjs";
 
 let app;
 before(async () => (app = await launchApp()));
 after(async () => app?.close());
 
 const innerSize = () => app.session.execute("return [window.innerWidth, window.innerHeight]");
-
-function appWindowId() {
-  return execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Orvalis$"], { encoding: "utf8" }).split("\n")[0];
-}
 
 test("opens with the title Orvalis and a 1280x860 page", async () => {
   assert.equal(await app.session.title(), "Orvalis");
@@ -21,17 +16,19 @@ test("opens with the title Orvalis and a 1280x860 page", async () => {
 
 test("asks the window system for a minimum that keeps the page at 1024x720", async () => {
   const menuBar = (await app.session.windowRect()).height - 860;
-  assert.deepEqual(await minimumSize(appWindowId()), { width: 1024, height: 720 + menuBar });
+  assert.deepEqual(await minimumSize(await appWindow()), { width: 1024, height: 720 + menuBar });
 });
 
 test("cannot be shrunk below a 1024x720 page", async () => {
+  const { width, height } = await app.session.windowRect();
   await app.session.setWindowRect({ width: 640, height: 480 });
-  const [width, height] = await waitFor("the resize", async () => {
+  const shrunk = await waitFor("the resize", async () => {
     const size = await innerSize();
     return size[0] !== 1280 && size;
   });
-  assert.deepEqual([width, height], [1024, 720]);
-  await app.session.setWindowRect({ width: 1280, height: 885 });
+  assert.deepEqual(shrunk, [1024, 720]);
+  await app.session.setWindowRect({ width, height });
+  await waitFor("the size to come back", async () => (await innerSize())[0] === 1280);
 });
 
 test("the page cannot reach a web inspector", async () => {

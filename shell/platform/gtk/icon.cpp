@@ -9,8 +9,7 @@ GdkPixbuf* icon_pixbuf(const WindowIcon& icon, int size) {
   GdkPixbuf* full = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, icon.width, icon.height, icon.width * 4);
   g_bytes_unref(bytes);
   if (size <= 0 || (size == icon.width && size == icon.height)) return full;
-  // The picture has no anti-aliasing; scaling keeps it that way.
-  GdkPixbuf* scaled = gdk_pixbuf_scale_simple(full, size, size, GDK_INTERP_NEAREST);
+  GdkPixbuf* scaled = gdk_pixbuf_scale_simple(full, size, size, GDK_INTERP_BILINEAR);
   g_object_unref(full);
   return scaled;
 }

@@ -9,11 +9,17 @@ namespace {
 
 int pixels(double logical) { return static_cast<int>(logical + 0.5); }
 
+// X11 drops window icons above 262,144 pixels without a word, and with them
+// every icon after: the 512-pixel bitmap is handed over in smaller sizes.
+constexpr int kIconSizes[] = {256, 128, 64, 48, 32, 16};
+
 void set_icon(GtkWindow* window, const WindowIcon& icon) {
-  GdkPixbuf* pixbuf = icon_pixbuf(icon);
-  if (!pixbuf) return;
-  gtk_window_set_icon(window, pixbuf);
-  g_object_unref(pixbuf);
+  GList* list = nullptr;
+  for (int size : kIconSizes) {
+    if (GdkPixbuf* pixbuf = icon_pixbuf(icon, size)) list = g_list_append(list, pixbuf);
+  }
+  gtk_window_set_icon_list(window, list);
+  g_list_free_full(list, g_object_unref);
 }
 
 // Height the window adds around its content: the menu bar. Measured on the

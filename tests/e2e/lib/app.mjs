@@ -178,6 +178,24 @@ export async function windowInfo(windowId) {
   };
 }
 
+// The icons the window carries for the window system: "WxH #rrggbbaa" with
+// the colour of each icon's centre pixel.
+export async function windowIcons(windowId) {
+  // Raw numbers: xprop's own icon rendering comes out empty for big icons.
+  const args = ["-id", windowId, "-len", String(4 << 20), "-f", "_NET_WM_ICON", "32c", " = $0+\n", "_NET_WM_ICON"];
+  const { stdout } = await run("xprop", args, { timeout: WAIT_MS, maxBuffer: 64 << 20 });
+  const values = (stdout.split(" = ")[1] ?? "").split(",").map(Number).filter((value) => !Number.isNaN(value));
+  const icons = [];
+  for (let at = 0; at + 2 <= values.length; ) {
+    const [width, height] = values.slice(at, at + 2);
+    const argb = values[at + 2 + Math.floor(height / 2) * width + Math.floor(width / 2)] >>> 0;
+    const rgba = ((argb << 8) | (argb >>> 24)) >>> 0;
+    icons.push(`${width}x${height} #${rgba.toString(16).padStart(8, "0")}`);
+    at += 2 + width * height;
+  }
+  return icons;
+}
+
 // The minimum size the window asks the window system for.
 export async function minimumSize(windowId) {
   const { stdout } = await run("xprop", ["-id", windowId, "WM_NORMAL_HINTS"], { timeout: WAIT_MS });
