@@ -1,61 +1,139 @@
 // Whatever the relay's text, the handler is reached only by an application
-// command from the shell's own origin, and only the exact name
-// local_security_posture is answered with success.
+// command from the shell's own origin, it takes only the exact name
+// local_security_posture, and every other call ends in one of the two
+// error texts for that very name.
+//
+// Inputs are either the relay's text as it is, or (first byte 0xFF) four
+// fields separated by 0xFF that are written into a well-formed message, so
+// that names and origins are fuzzed behind a parser that accepts them.
 //
 //   fuzz_bridge -max_total_time=300 -dict=bridge.dict corpus/bridge
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/command_dispatch.h"
 #include "core/security_posture.h"
+#include "core/utf8.h"
 
 namespace {
+
+constexpr std::string_view kOrigin = "orvalis://localhost";
+constexpr std::string_view kPosture = "local_security_posture";
+constexpr unsigned char kFieldMark = 0xFF;  // never part of UTF-8 text
 
 void check(bool property) {
   if (!property) std::abort();
 }
 
-}  // namespace
+std::string json_string(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+struct Fields {
+  std::string cmd, url, origin, args;
+};
+
+// cmd, url, origin and args from the rest of the input; the low bits of
+// the second byte put our origin in front of the url or in place of the
+// origin, so that own-origin calls are common.
+Fields split_fields(std::string_view rest, std::uint8_t steer) {
+  std::vector<std::string> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t mark = rest.find(static_cast<char>(kFieldMark), start);
+    parts.emplace_back(rest.substr(start, mark - start));
+    if (mark == std::string_view::npos || parts.size() == 4) break;
+    start = mark + 1;
+  }
+  parts.resize(4);
+  Fields fields{parts[0], parts[1], parts[2], parts[3]};
+  if (steer & 1) fields.url = std::string(kOrigin) + fields.url;
+  if (steer & 2) fields.origin = kOrigin;
+  return fields;
+}
+
+void check_dispatch(const orvalis::BridgeMessage& message) {
   static const orvalis::PermissionTable permissions = orvalis::make_permission_table();
   static const std::string posture = orvalis::to_json(orvalis::SecurityPosture{});
 
+  const std::string& name = message.command;
+  const bool own = orvalis::is_own_origin(message.frame_url, message.frame_origin);
+  // Own origin means: exactly our origin, and the URL's scheme and host
+  // (everything before the first "/", "?" or "#" after "://") are ours.
+  const std::string& url = message.frame_url;
+  const std::string url_origin = url.substr(0, url.find_first_of("/?#", std::string_view("orvalis://").size()));
+  check(own == (message.frame_origin == kOrigin && url_origin == kOrigin));
+  const bool framework = name.starts_with("plugin:");
+  for (std::string_view window : {"main", "other"}) {
+    int calls = 0;
+    int taken = 0;
+    const orvalis::CommandHandler handler = [&](std::string_view n, std::string_view args, orvalis::CommandReply& r) {
+      ++calls;
+      check(n == name);
+      const bool took = orvalis::security_posture_handler(n, args, r);
+      check(took == (n == kPosture));
+      taken += took ? 1 : 0;
+      return took;
+    };
+    const orvalis::CommandReply reply = orvalis::dispatch_command(message, window, permissions, handler);
+
+    check(calls == (own && !framework ? 1 : 0));
+    check(taken == (own && name == kPosture ? 1 : 0));
+    if (reply.ok) {
+      check(own && name == kPosture && reply.body == posture);
+      continue;
+    }
+    check(!(own && name == kPosture));
+    const bool acl = reply.body == "Command " + name + " not allowed by ACL";
+    const bool not_found = reply.body == "Command " + name + " not found";
+    check(acl != not_found);
+    if (!own) check(acl);
+    if (own && !framework) check(not_found);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::string error;
-  const auto message =
-      orvalis::decode_bridge_message(std::string_view(reinterpret_cast<const char*>(data), size), &error);
+
+  if (size >= 2 && data[0] == kFieldMark) {
+    const Fields fields = split_fields(input.substr(2), data[1]);
+    std::string text = "{\"cmd\":" + json_string(fields.cmd) + ",\"url\":" + json_string(fields.url) +
+                       ",\"origin\":" + json_string(fields.origin) + ",\"args\":" + json_string(fields.args) + "}";
+    const auto message = orvalis::decode_bridge_message(text, &error);
+    const bool text_ok = orvalis::is_valid_utf8(text);
+    check(message.has_value() == text_ok);
+    if (!message) return 0;
+    check(message->command == fields.cmd && message->frame_url == fields.url && message->frame_origin == fields.origin);
+    check(message->args_json == json_string(fields.args));
+    check_dispatch(*message);
+    return 0;
+  }
+
+  const auto message = orvalis::decode_bridge_message(input, &error);
   if (!message) {
     check(!error.empty());
     return 0;
   }
-
-  const std::string& name = message->command;
-  const bool own = orvalis::is_own_origin(message->frame_url, message->frame_origin);
-  // Own origin means: exactly our origin, and the URL's scheme and host
-  // (everything before the first "/", "?" or "#" after "://") are ours.
-  const std::string& url = message->frame_url;
-  const std::string url_origin = url.substr(0, url.find_first_of("/?#", std::string_view("orvalis://").size()));
-  check(own == (message->frame_origin == "orvalis://localhost" && url_origin == "orvalis://localhost"));
-  const bool framework = name.starts_with("plugin:");
-  for (std::string_view window : {"main", "other"}) {
-    int calls = 0;
-    const orvalis::CommandHandler handler = [&](std::string_view n, std::string_view args, orvalis::CommandReply& r) {
-      ++calls;
-      check(n == name);
-      return orvalis::security_posture_handler(n, args, r);
-    };
-    const orvalis::CommandReply reply = orvalis::dispatch_command(*message, window, permissions, handler);
-
-    check(calls == (own && !framework ? 1 : 0));
-    if (reply.ok) {
-      check(own && name == "local_security_posture" && reply.body == posture);
-    } else {
-      const bool acl = reply.body == "Command " + name + " not allowed by ACL";
-      const bool not_found = reply.body == "Command " + name + " not found";
-      check(acl != not_found);
-      if (!own) check(acl);
-    }
-  }
+  check_dispatch(*message);
   return 0;
 }
