@@ -50,13 +50,16 @@ export function freshHome() {
 
 // The app of one test file, driven through WebDriver. The app runs behind
 // exit-recorder.sh, so its exit status and standard output can be checked.
-export async function launchApp() {
+// `binary` stands in for the automation build (a wrapper that execs it, for
+// instance); `env` is added to the app's environment.
+export async function launchApp({ binary = AUTOMATION_BINARY, env: extraEnv = {} } = {}) {
   const home = freshHome();
   const statusFile = path.join(home.home, "exit-status");
   const stdoutFile = path.join(home.home, "stdout");
   const env = {
     ...home.env,
-    ORVALIS_E2E_BINARY: AUTOMATION_BINARY,
+    ...extraEnv,
+    ORVALIS_E2E_BINARY: binary,
     ORVALIS_E2E_STATUS: statusFile,
     ORVALIS_E2E_STDOUT: stdoutFile,
   };
