@@ -22,13 +22,14 @@ std::string page_url(const Shell& shell) {
   return std::string(kPageOrigin) + "/" + std::string(shell.main_window().page);
 }
 
+constexpr const char* kPageUrlKey = "orvalis-page-url";
+constexpr const char* kMayReloadKey = "orvalis-may-reload";
+
 gboolean load_page(gpointer view) {
-  const auto* url = static_cast<const char*>(g_object_get_data(G_OBJECT(view), "orvalis-page-url"));
+  const auto* url = static_cast<const char*>(g_object_get_data(G_OBJECT(view), kPageUrlKey));
   webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url);
   return G_SOURCE_REMOVE;
 }
-
-constexpr const char* kMayReloadKey = "orvalis-may-reload";
 
 // A crashed web process would leave the window blank: load the page anew
 // in a new one. Not from inside the signal, where the view is still taking
@@ -73,7 +74,7 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
   // Under automation the view may use another context than the one above:
   // downloads are taken from the one it really uses.
   accept_downloads(webkit_web_view_get_context(view));
-  g_object_set_data_full(G_OBJECT(view), "orvalis-page-url", g_strdup(page_url(shell).c_str()), g_free);
+  g_object_set_data_full(G_OBJECT(view), kPageUrlKey, g_strdup(page_url(shell).c_str()), g_free);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
   load_page(view);
