@@ -1,12 +1,36 @@
 #include "bridge.h"
 
 #include <string>
+#include <string_view>
 
 #include "bridge_scripts.h"
 #include "core/command_dispatch.h"
 
 namespace orvalis::gtk {
 namespace {
+
+// The text as a JSON string. An error message crosses to the relay as a C
+// string, which would end at the first NUL of a name such as "x\u0000y";
+// quoted, the text arrives whole and the relay parses it back.
+std::string json_quoted(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      out += "\\u00";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xF];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+  return out;
+}
 
 std::string value_text(JSCValue* value) {
   gchar* text = jsc_value_to_string(value);
@@ -33,7 +57,7 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     webkit_script_message_reply_return_value(reply, text);
     g_object_unref(text);
   } else {
-    webkit_script_message_reply_return_error_message(reply, answer.body.c_str());
+    webkit_script_message_reply_return_error_message(reply, json_quoted(answer.body).c_str());
   }
   return TRUE;
 }

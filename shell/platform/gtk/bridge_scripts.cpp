@@ -96,11 +96,21 @@ const char* const kRelayScript = R"js(
       return;
     }
     // Success carries the reply as JSON text, so the page parses it with the
-    // keys in the order they were written. A failure arrives as an Error;
-    // the page gets its text.
+    // keys in the order they were written. A failure arrives as an Error
+    // whose message is the error text as a JSON string (so that a NUL in it
+    // survives); the page gets the text.
+    const errorText = (error) => {
+      const message = error && typeof error.message === "string" ? error.message : String(error);
+      try {
+        const text = JSON.parse(message);
+        return typeof text === "string" ? text : message;
+      } catch {
+        return message;
+      }
+    };
     posted.then(
       (value) => reply(true, typeof value === "string" ? value : JSON.stringify(value)),
-      (error) => reply(false, error && typeof error.message === "string" ? error.message : String(error)),
+      (error) => reply(false, errorText(error)),
     );
   });
 })();

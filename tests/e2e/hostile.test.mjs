@@ -1,0 +1,157 @@
+// Hostile input through the real engine: odd request paths fetched by the
+// page, and bridge calls with odd names, huge names and arguments, and in
+// a tight loop. Each is answered as the serving and bridge rules say, the
+// page is never replaced (nothing crashed), and the app's own process does
+// not grow with the loop.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { descendants, inPage, launchApp, sleep } from "./lib/app.mjs";
+import { memoryOf } from "./lib/memory.mjs";
+
+const POSTURE =
+  '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}';
+const ORIGIN = "orvalis://localhost";
+
+let app;
+before(async () => {
+  app = await launchApp();
+  // A mark on this very page: a crash of the web process would reload it.
+  await app.session.execute("window.__hostileMark = 'same page';");
+});
+after(async () => app?.close());
+
+const samePage = () => app.session.execute("return window.__hostileMark ?? 'reloaded'");
+
+// What the page's fetch of `path` gets: status, content type, whether a
+// policy header came, and what the body is.
+function fetchAll(paths) {
+  return inPage(
+    app.session,
+    `const script = document.querySelector("script[type=module]").getAttribute("src");
+     const read = (path) => fetch(path).then(async (r) => ({ status: r.status, type: r.headers.get("content-type"),
+       csp: r.headers.has("content-security-policy"), text: await r.text() }));
+     Promise.all([read("/index.html"), read(script)]).then(([doc, js]) =>
+       Promise.all(arguments[0].map((path) => read(path.replace("<script>", script)).then(
+         (r) => ({ status: r.status, type: r.type, csp: r.csp,
+                   body: r.text === doc.text ? "document" : r.text === js.text ? "script" : r.text.slice(0, 80) }),
+         (error) => ({ error: String(error) })))))
+     .then(done);`,
+    [paths],
+  );
+}
+
+const DOCUMENT = { status: 200, type: "text/html", csp: true, body: "document" };
+const SCRIPT = { status: 200, type: "text/javascript", csp: false, body: "script" };
+
+test("odd paths are answered with the document, or with the asset they name", async () => {
+  const cases = [
+    ["/%00", DOCUMENT],
+    ["/%FF", DOCUMENT],
+    ["/%C3%28", DOCUMENT],
+    ["/..%2F..%2Fetc%2Fpasswd", DOCUMENT],
+    ["/assets/..%2F..%2Findex.html", DOCUMENT],
+    ["/" + "a".repeat(1 << 20), DOCUMENT],
+    ["/%" + "%FF".repeat(1000), DOCUMENT],
+    ["<script>", SCRIPT],
+    ["<script>?%00#%FF", SCRIPT],
+  ];
+  const answers = await fetchAll(cases.map(([path]) => path));
+  assert.deepEqual(
+    answers.map((answer, i) => [cases[i][0].slice(0, 40), answer]),
+    cases.map(([path, expected]) => [path.slice(0, 40), expected]),
+  );
+  assert.equal(await samePage(), "same page");
+});
+
+test("another host of the scheme is refused by the page's policy, and shows no app of its own", async () => {
+  const refused = await inPage(
+    app.session,
+    `const seen = [];
+     document.addEventListener("securitypolicyviolation", (e) => seen.push(e.blockedURI));
+     fetch("orvalis://other/index.html").then(() => "fetched", (error) => error.name)
+       .then((outcome) => setTimeout(() => done([outcome, seen]), 200));`,
+  );
+  assert.deepEqual(refused, ["TypeError", ["orvalis://other/index.html"]]);
+
+  // Opened as the window's page, the other host gets the document for every
+  // path (its script too, which therefore never runs), and its calls are
+  // not the app's own.
+  await app.session.call("POST", "/url", { url: "orvalis://other/index.html" });
+  const other = await inPage(
+    app.session,
+    `window.__orvalis__.invoke("local_security_posture").then((r) => JSON.stringify(r), (e) => e)
+       .then((reply) => done([location.href, document.contentType, document.querySelectorAll(".nav-item").length, reply]));`,
+  );
+  assert.deepEqual(other, [
+    "orvalis://other/index.html",
+    "text/html",
+    0,
+    "Command local_security_posture not allowed by ACL",
+  ]);
+  await app.session.call("POST", "/url", { url: `${ORIGIN}/index.html` });
+  await app.session.execute("window.__hostileMark = 'same page';");
+});
+
+// Each call's outcome as the page sees it, summarised in the page so that
+// huge texts do not travel back.
+function invokeOutcome(setup) {
+  return inPage(
+    app.session,
+    `const [name, args] = (${setup})();
+     window.__orvalis__.invoke(name, args).then(
+       (reply) => done({ reply: JSON.stringify(reply) }),
+       (error) => done({ error: typeof error === "string" && error.length > 200
+                                  ? (error === "Command " + name + " not found" ? "not found, for that name" : error.slice(0, 200))
+                                  : error }));`,
+  );
+}
+
+test("bridge calls with odd names and huge arguments answer as the bridge rules say", async () => {
+  const cases = [
+    ["() => [42, {}]", { error: "command name must be a string" }],
+    ["() => [null, {}]", { error: "command name must be a string" }],
+    ['() => ["x".repeat(1 << 20), {}]', { error: "not found, for that name" }],
+    ['() => ["local_security_posture" + "\\u0000", {}]', { error: "Command local_security_posture\u0000 not found" }],
+    ['() => ["local_security_posture", { blob: "y".repeat(10 << 20) }]', { reply: POSTURE }],
+    ['() => ["local_security_posture", Array.from({ length: 100000 }, (_, i) => ({ i }))]', { reply: POSTURE }],
+  ];
+  for (const [setup, expected] of cases) {
+    assert.deepEqual(await invokeOutcome(setup), expected, setup);
+  }
+  assert.equal(await samePage(), "same page");
+});
+
+async function appPid() {
+  const [found] = (await descendants(process.pid)).filter((child) => child.command === "orvalis");
+  assert.ok(found, "the app's process");
+  return found.pid;
+}
+
+function callLoop(count) {
+  return inPage(
+    app.session,
+    `const calls = [];
+     for (let i = 0; i < arguments[0]; i++) calls.push(window.__orvalis__.invoke("local_security_posture"));
+     Promise.all(calls).then((replies) => done(new Set(replies.map((r) => JSON.stringify(r))).size === 1
+       ? [replies.length, JSON.stringify(replies[0])] : "replies differ"), (error) => done(String(error)));`,
+    [count],
+  );
+}
+
+// The UI process after its event loop has had time to return what it can.
+async function settled(pid) {
+  await sleep(2000);
+  return memoryOf(pid);
+}
+
+test("10,000 calls in a tight loop all answer, and the app's process does not grow", async () => {
+  const pid = await appPid();
+  // A first loop brings the allocator and the engine's caches to their size.
+  assert.deepEqual(await callLoop(10_000), [10_000, POSTURE]);
+  const before = await settled(pid);
+  assert.deepEqual(await callLoop(10_000), [10_000, POSTURE]);
+  const after = await settled(pid);
+  console.log(`app process: VmRSS ${before.rss} -> ${after.rss} KiB, Pss ${before.pss} -> ${after.pss} KiB`);
+  assert.ok(after.rss <= before.rss * 1.1, `VmRSS ${before.rss} -> ${after.rss} KiB`);
+  assert.equal(await samePage(), "same page");
+});
