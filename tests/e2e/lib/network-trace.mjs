@@ -49,7 +49,7 @@ export function socketAddresses(log) {
         host: /(?:inet_addr|inet_pton\(AF_INET6,)\s*\(?"([^"]*)"/.exec(rest)?.[1],
         port: Number(/htons\((\d+)\)/.exec(rest)?.[1] ?? NaN),
         path: /sun_path=@?"([^"]*)"/.exec(rest)?.[1],
-        failed: /\) = -1 /.test(line),
+        failed: /\)\s*= -1 /.test(line),
         line,
       });
     }
