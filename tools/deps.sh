@@ -7,12 +7,13 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   build-essential cmake pkg-config
-  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libglib2.0-dev
-  libgtest-dev googletest
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev libglib2.0-dev libpng-dev
+  libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   nodejs npm
-  xvfb xauth dbus webkit2gtk-driver chromium
-  strace desktop-file-utils appstream dpkg-dev file
+  xvfb xauth dbus x11-utils xdotool imagemagick procps
+  webkit2gtk-driver chromium
+  strace desktop-file-utils appstream dpkg-dev file binutils
 )
 
 missing=()
