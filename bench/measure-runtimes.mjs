@@ -2,7 +2,10 @@
 // in one session, runs interleaved so that the machine's drift falls on all
 // three alike. Writes a JSON record to the path given as first argument.
 //   node bench/measure-runtimes.mjs OUT.json [orvalis-automation-binary]
-// Environment: BENCH_RUNS (default 5), BENCH_ONLY (comma-separated names).
+// Environment: BENCH_RUNS (default 5), BENCH_ONLY (comma-separated names),
+// BENCH_DIST (the page folder the browsers are shown, default dist), and
+// BENCH_EXTRA: more builds of the app to measure beside the others, for a
+// before/after of a change: "label|binary|VAR=value VAR=value;label|binary".
 import { existsSync, writeFileSync } from 'node:fs';
 import { serveDist } from './serve-dist.mjs';
 import { orvalisRuntime, miniBrowserRuntime, chromiumRuntime } from './lib/runtimes.mjs';
@@ -23,13 +26,23 @@ const SETTLE_MS = 2000;
 const SWITCHES = 5;
 const KEYSTROKES = 5;
 
-const server = await serveDist('dist');
+const extras = (process.env.BENCH_EXTRA ?? '')
+  .split(';')
+  .filter(Boolean)
+  .map((entry) => {
+    const [label, binary, env = ''] = entry.split('|');
+    const vars = Object.fromEntries(env.split(' ').filter(Boolean).map((kv) => [kv.slice(0, kv.indexOf('=')), kv.slice(kv.indexOf('=') + 1)]));
+    return orvalisRuntime(binary, label, vars);
+  });
+
+const server = await serveDist(process.env.BENCH_DIST ?? 'dist');
 const pageUrl = `http://127.0.0.1:${server.address().port}/index.html`;
 
 const runtimes = [
   existsSync(orvalisBinary) ? orvalisRuntime(orvalisBinary) : undefined,
   miniBrowserRuntime(pageUrl),
   chromiumRuntime(pageUrl),
+  ...extras,
 ].filter((rt) => rt && (!ONLY || ONLY.includes(rt.name)));
 if (!existsSync(orvalisBinary)) console.error(`measure: ${orvalisBinary} is missing; Orvalis is left out`);
 

@@ -45,6 +45,11 @@ const rows = [
     digits: 1,
   },
   {
+    label: 'Private memory (USS) after the tour, for reference (MiB)',
+    values: (n) => perRun(n, (r) => r.pssAfterTour?.privateKib / 1024),
+    digits: 1,
+  },
+  {
     label: 'Click "Agent Monitor" → next painted frame (ms)',
     values: (n) => allSamples(n, 'switches'),
     frame: true,
@@ -72,17 +77,20 @@ for (const row of rows) {
   if (row.frame) {
     target = `≤ ${FRAME_MS} ms`;
     ok = m.Orvalis === null ? null : m.Orvalis <= FRAME_MS;
+  } else if (!row.target) {
+    target = '';
+    ok = null;
   } else {
     target = `≤ ${row.target[0]}× / ≤ ${row.target[1]}×`;
     ok = rMini === null || rChrome === null ? null : rMini <= row.target[0] && rChrome <= row.target[1];
   }
-  verdicts.push({ label: row.label, ok });
+  if (row.target || row.frame) verdicts.push({ label: row.label, ok });
   const cell = (n) => {
     const s = spread(row.values(n));
     return m[n] === null ? 'n/a' : `${fmt(m[n], row.digits)} <sub>${fmt(s[0], row.digits)}–${fmt(s[1], row.digits)}</sub>`;
   };
   runtimeTable.push(
-    `| ${row.label} | ${NAMES.map(cell).join(' | ')} | ${fmt(rMini, 2)} | ${fmt(rChrome, 2)} | ${target} | ${verdict(ok)} |`,
+    `| ${row.label} | ${NAMES.map(cell).join(' | ')} | ${fmt(rMini, 2)} | ${fmt(rChrome, 2)} | ${target} | ${target ? verdict(ok) : ''} |`,
   );
 }
 

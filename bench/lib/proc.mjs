@@ -81,9 +81,11 @@ function commandName(pid) {
 }
 
 // Summed proportional set size of the tree in KiB, with the share of each
-// process (by command name) for the record.
+// process (by command name) for the record, and the summed private
+// (unshared) memory, which other programs on the machine do not change.
 export function treePss(root) {
   let total = 0;
+  let privateKib = 0;
   const parts = {};
   for (const pid of processTree(root)) {
     let text;
@@ -92,12 +94,14 @@ export function treePss(root) {
     } catch {
       continue; // exited meanwhile
     }
-    const kib = Number(/^Pss:\s+(\d+) kB/m.exec(text)?.[1] ?? 0);
+    const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(text)?.[1] ?? 0);
+    const kib = field('Pss');
     total += kib;
+    privateKib += field('Private_Clean') + field('Private_Dirty');
     const name = commandName(pid);
     parts[name] = (parts[name] ?? 0) + kib;
   }
-  return { kib: total, parts };
+  return { kib: total, privateKib, parts };
 }
 
 // Ends a runtime: SIGTERM to its root, then SIGKILL to whatever of its tree

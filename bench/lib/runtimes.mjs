@@ -34,15 +34,16 @@ async function retry(what, fn, tries = 50, delayMs = 100) {
 // A WebKitGTK program that honours WEBKIT_INSPECTOR_SERVER and takes a
 // WebDriver session through WebKitWebDriver --target.
 class WebKitRuntime {
-  constructor(name, argv, pageUrl) {
+  constructor(name, argv, pageUrl, extraEnv = {}) {
     this.name = name;
     this.argv = argv;
     this.pageUrl = pageUrl;
+    this.extraEnv = extraEnv;
   }
 
   async start() {
     const inspector = `127.0.0.1:${freshPort()}`;
-    const env = { ...process.env, WEBKIT_INSPECTOR_SERVER: inspector };
+    const env = { ...process.env, ...this.extraEnv, WEBKIT_INSPECTOR_SERVER: inspector };
     this.process = await startStamped(this.argv, { env });
     const port = freshPort();
     this.driver = spawn('WebKitWebDriver', [`--port=${port}`, `--target=${inspector}`], { stdio: 'ignore' });
@@ -87,8 +88,8 @@ class WebKitRuntime {
   }
 }
 
-export function orvalisRuntime(binary) {
-  return new WebKitRuntime('Orvalis', [binary], 'orvalis://localhost/');
+export function orvalisRuntime(binary, name = 'Orvalis', extraEnv = {}) {
+  return new WebKitRuntime(name, [binary], 'orvalis://localhost/', extraEnv);
 }
 
 export function miniBrowserRuntime(pageUrl) {
