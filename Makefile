@@ -55,3 +55,34 @@ package: build
 
 test-packaging: package
 	tests/packaging/run.sh $(BUILD)
+
+.PHONY: fuzz-build fuzz test-fuzz-smoke test-asan
+
+FUZZ_SECONDS ?= 60
+
+# libFuzzer targets (clang, with ASan and UBSan); each replays its seeds as a
+# test. The bundle needs the built page.
+fuzz-build:
+	@test -f dist/index.html || $(MAKE) page
+	CC=clang CXX=clang++ cmake -S shell -B $(BUILD)/fuzz -DORVALIS_BUILD_APP=OFF -DORVALIS_FUZZ=ON -DORVALIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)/fuzz -j $(JOBS)
+
+# Each target for FUZZ_SECONDS on a scratch copy of its seeds.
+fuzz: fuzz-build
+	shell/tests/fuzz/run.sh $(BUILD)/fuzz $(FUZZ_SECONDS)
+
+# The seed replays, then a few seconds of each target.
+test-fuzz-smoke: fuzz-build
+	ctest --test-dir $(BUILD)/fuzz -R '^fuzz_' --output-on-failure
+	shell/tests/fuzz/run.sh $(BUILD)/fuzz 5
+
+# The core unit tests under ASan + UBSan, then the end-to-end tour on an
+# ASan automation build; a leak in our own code fails (tools/lsan.supp).
+test-asan:
+	@test -f dist/index.html || $(MAKE) page
+	cmake -S shell -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALIS_SANITIZE=ON -DORVALIS_BUILD_APP=OFF
+	cmake --build $(BUILD)/asan -j $(JOBS)
+	ctest --test-dir $(BUILD)/asan --output-on-failure
+	cmake -S shell -B $(BUILD)/asan-automation -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALIS_SANITIZE=ON -DORVALIS_AUTOMATION=ON -DORVALIS_BUILD_TESTS=OFF
+	cmake --build $(BUILD)/asan-automation --target orvalis -j $(JOBS)
+	tools/asan-e2e.sh $(BUILD)/asan-automation/orvalis tests/e2e/offline.test.mjs

@@ -39,7 +39,17 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), user_data);
 }
 
-void on_close(WebKitWebView*, gpointer window) { gtk_widget_destroy(GTK_WIDGET(window)); }
+gboolean destroy_window(gpointer window) {
+  gtk_widget_destroy(GTK_WIDGET(window));
+  return G_SOURCE_REMOVE;
+}
+
+// The driver's close request is still being answered while "close" is
+// emitted; destroying the view under it makes the engine answer through
+// freed objects. The window goes once that dispatch has returned.
+void on_close(WebKitWebView*, gpointer window) {
+  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, destroy_window, g_object_ref(window), g_object_unref);
+}
 
 }  // namespace
 
