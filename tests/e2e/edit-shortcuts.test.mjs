@@ -22,18 +22,28 @@ test("select all, copy, paste, undo and redo", async () => {
   await app.session.sendKeys(field[ELEMENT], "abc");
   assert.equal(await value(), "abc");
   const window = await appWindow();
-  for (const [keys, expected] of [
-    ["ctrl+a ctrl+c End ctrl+v", "abcabc"],
-    ["ctrl+z", "abc"],
-    ["ctrl+shift+z", "abcabc"],
-    ["ctrl+a ctrl+x", ""],
-    ["ctrl+v ctrl+v", "abcabcabcabc"],
-  ]) {
-    await pressKeys(window, ...keys.split(" "));
-    // The keys travel through the window system and the web process.
-    await waitFor(`${keys} to give "${expected}"`, async () => (await value()) === expected, 10_000).catch(() => {});
-    assert.equal(await value(), expected, keys);
+  const selection = () =>
+    app.session.execute("const f = document.getElementById('probe'); return [f.selectionStart, f.selectionEnd]");
+  // Each step waits for what it can observe before the next key goes out:
+  // keys travel through the window system and the web process, and a busy
+  // machine can deliver a paste before the selection it depends on.
+  const steps = [
+    ["ctrl+a", async () => (await selection()).join() === "0,3"],
+    ["ctrl+c", null],
+    ["End", async () => (await selection()).join() === "3,3"],
+    ["ctrl+v", async () => (await value()) === "abcabc"],
+    ["ctrl+z", async () => (await value()) === "abc"],
+    ["ctrl+shift+z", async () => (await value()) === "abcabc"],
+    ["ctrl+a", async () => (await selection()).join() === "0,6"],
+    ["ctrl+x", async () => (await value()) === ""],
+    ["ctrl+v", async () => (await value()) === "abcabc"],
+    ["ctrl+v", async () => (await value()) === "abcabcabcabc"],
+  ];
+  for (const [key, reached] of steps) {
+    await pressKeys(window, key);
+    if (reached) await waitFor(`${key} to take effect (value ${JSON.stringify(await value())})`, reached, 10_000);
   }
+  assert.equal(await value(), "abcabcabcabc");
 });
 
 test("zoom shortcuts leave the page at its size", async () => {
