@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { after, test } from "node:test";
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
 import {
@@ -29,13 +29,17 @@ const POSTURE =
 // more, and the time taken is printed.
 const RELOAD_BOUND_MS = 10_000;
 
+// The automation build for the download test; the crash test runs the
+// shipped build alone on the display.
 let app;
-before(async () => (app = await launchApp()));
 after(async () => app?.close());
 
-// The window's pixels below the menu bar, as raw RGB.
+// The window's sidebar and title row, below the menu bar, as raw RGB: the
+// active entry and the h1 tell the screens apart. (Further right a new web
+// process may place some glyphs a pixel apart, so that is left out.)
 async function pixels(windowId) {
-  const { stdout } = await promisify(execFile)("import", ["-window", windowId, "-crop", "1000x600+0+40", "+repage", "-depth", "8", "rgb:-"], {
+  const crop = ["-crop", "500x600+0+40", "+repage", "-depth", "8", "rgb:-"];
+  const { stdout } = await promisify(execFile)("import", ["-window", windowId, ...crop], {
     encoding: "buffer",
     maxBuffer: 64 << 20,
   });
@@ -48,7 +52,7 @@ const posture = () =>
 // Under WebDriver a dead web process ends the automation session, so the
 // shipped build is watched from outside: its window's pixels after the
 // reload must equal those of the Dashboard it first showed.
-test("a killed web process: the window reloads and the Dashboard is back", { todo: "the release window is not always seen drawn in time on a loaded machine" }, async () => {
+test("a killed web process: the window reloads and the Dashboard is back", async () => {
   const home = freshHome();
   const release = startRelease([], home.env);
   try {
@@ -78,6 +82,7 @@ test("a killed web process: the window reloads and the Dashboard is back", { tod
 });
 
 test("a Download folder that cannot be created: the app runs on, nothing partial, the page unchanged", async () => {
+  app = await launchApp();
   const [{ screen, button, fileName, bytes }] = EXPORTS;
   // A regular file where the folder should be: creating the folder or a file
   // in it fails even for root, whom permission bits do not stop.
