@@ -65,7 +65,7 @@ FUZZ_SECONDS ?= 60
 fuzz-build:
 	@test -f dist/index.html || $(MAKE) page
 	CC=clang CXX=clang++ cmake -S shell -B $(BUILD)/fuzz -DORVALIS_BUILD_APP=OFF -DORVALIS_FUZZ=ON -DORVALIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD)/fuzz -j $(JOBS)
+	cmake --build $(BUILD)/fuzz -j $(JOBS) --target fuzz_page_request fuzz_bridge
 
 # Each target for FUZZ_SECONDS on a scratch copy of its seeds.
 fuzz: fuzz-build
