@@ -75,6 +75,7 @@ const frameTimes = (samples) =>
     // The part spent before the frame began (the page's handlers, then the
     // wait for the frame) and the frame's own rendering.
     toFrame: s.rafAt - s.handlerStart,
+    handlers: s.handlerEnd === null ? null : s.handlerEnd - s.handlerStart,
     frame: s.after - s.rafAt,
     figure: s.figure,
   }));

@@ -116,10 +116,11 @@ const phaseTable = [
 const frameSplit = (n, key) => {
   const samples = records(n).flatMap((r) => r[key] ?? []);
   if (!samples.length) return 'n/a';
-  return `${fmt(median(samples.map((s) => s.toFrame)), 1)} + ${fmt(median(samples.map((s) => s.frame)), 1)}`;
+  const handlers = median(samples.map((s) => s.handlers ?? NaN));
+  return `${fmt(handlers, 1)} of ${fmt(median(samples.map((s) => s.toFrame)), 1)} + ${fmt(median(samples.map((s) => s.frame)), 1)}`;
 };
 const frameTable = [
-  `| Interaction (median ms: handlers and wait for the frame + the frame's rendering) | ${NAMES.join(' | ')} |`,
+  `| Interaction (median ms: the page's handlers of [handlers and wait for the frame] + the frame's rendering) | ${NAMES.join(' | ')} |`,
   `|---|${NAMES.map(() => '---:').join('|')}|`,
   `| Click "Agent Monitor" | ${NAMES.map((n) => frameSplit(n, 'switches')).join(' | ')} |`,
   `| Deposit Planner keystroke | ${NAMES.map((n) => frameSplit(n, 'keystrokes')).join(' | ')} |`,

@@ -29,6 +29,11 @@ export const installFrameProbe = `(figureSelector) => {
   if (window.__orvalisBench) return true;
   const samples = [];
   window.__orvalisBench = samples;
+  // A bubble-phase listener on window runs after the page's own handlers
+  // (React dispatches from its root) and after the update they caused.
+  const handled = new WeakMap();
+  let lastKeydown = null;
+  const markHandled = (event) => handled.set(event, performance.now());
   const record = (event) => {
     const handlerStart = performance.now();
     requestAnimationFrame(() => {
@@ -42,6 +47,7 @@ export const installFrameProbe = `(figureSelector) => {
           target: (event.target.textContent || event.target.value || '').trim().slice(0, 40),
           eventStamp: event.timeStamp,
           handlerStart,
+          handlerEnd: handled.get(event) ?? null,
           rafAt,
           after,
           figure: figure ? figure.textContent : null,
@@ -52,6 +58,9 @@ export const installFrameProbe = `(figureSelector) => {
   };
   window.addEventListener('click', record, true);
   window.addEventListener('keydown', record, true);
+  window.addEventListener('click', markHandled);
+  window.addEventListener('input', (event) => markHandled(lastKeydown ?? event));
+  window.addEventListener('keydown', (event) => { lastKeydown = event; }, true);
   return true;
 }`;
 
