@@ -1,5 +1,7 @@
 #include "core/app_config.h"
 
+#include "core/dev_server.h"
+
 namespace orvalis {
 namespace {
 
@@ -54,7 +56,7 @@ AppConfig make_app_config() {
       .isolation_layer = false,
       .global_api_object = false,
       .private_window_apis = false,
-      .dev_url = "http://127.0.0.1:1420/",
+      .dev_url = kDevServerUrl,  // empty unless built for make dev
       .frontend_dist = "../dist",
   };
 }

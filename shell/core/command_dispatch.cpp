@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/app_config.h"
+#include "core/dev_server.h"
 #include "core/json_reader.h"
 #include "core/security_posture.h"
 
@@ -41,6 +42,12 @@ CommandReply failure(std::string text) { return CommandReply{.ok = false, .body 
 CommandReply not_allowed(std::string_view name) { return failure("Command " + std::string(name) + " not allowed by ACL"); }
 CommandReply not_found(std::string_view name) { return failure("Command " + std::string(name) + " not found"); }
 
+bool is_page_of(std::string_view origin, std::string_view frame_url, std::string_view frame_origin) {
+  if (frame_origin != origin || !frame_url.starts_with(origin)) return false;
+  const std::string_view rest = frame_url.substr(origin.size());
+  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+}
+
 }  // namespace
 
 std::optional<BridgeMessage> decode_bridge_message(std::string_view json, std::string* error) {
@@ -68,9 +75,11 @@ bool security_posture_handler(std::string_view name, std::string_view /*args_jso
 }
 
 bool is_own_origin(std::string_view frame_url, std::string_view frame_origin) {
-  if (frame_origin != kPageOrigin || !frame_url.starts_with(kPageOrigin)) return false;
-  const std::string_view rest = frame_url.substr(kPageOrigin.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+  if (is_page_of(kPageOrigin, frame_url, frame_origin)) return true;
+  // Only a development build has a dev server origin; its page stands in
+  // for the page origin there.
+  if constexpr (!kDevServerOrigin.empty()) return is_page_of(kDevServerOrigin, frame_url, frame_origin);
+  return false;
 }
 
 CommandReply dispatch_command(const BridgeMessage& message, std::string_view window_label,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/app_config.h"
 #include "core/command_dispatch.h"
+#include "core/dev_server.h"
 #include "core/security_posture.h"
 
 namespace orvalis {
@@ -204,6 +206,18 @@ TEST(DecodeBridgeMessage, RefusesAnythingElse) {
     EXPECT_FALSE(decode_bridge_message(json, &error)) << json;
     EXPECT_FALSE(error.empty()) << json;
   }
+}
+
+// The dev server's page is the app's own only in a build made for make dev;
+// the shipped build neither knows the address nor accepts its origin.
+TEST(IsOwnOrigin, DevServerPageOnlyInADevelopmentBuild) {
+  const bool dev_build = !kDevServerOrigin.empty();
+  EXPECT_EQ(make_app_config().dev_url.empty(), !dev_build);
+  EXPECT_EQ(is_own_origin("http://127.0.0.1:1420/", "http://127.0.0.1:1420"), dev_build);
+  EXPECT_EQ(is_own_origin("http://127.0.0.1:1420/screens/x.tsx?t=1", "http://127.0.0.1:1420"), dev_build);
+  EXPECT_FALSE(is_own_origin("http://127.0.0.1:14200/", "http://127.0.0.1:14200"));
+  EXPECT_FALSE(is_own_origin("http://127.0.0.1:1420.evil/", "http://127.0.0.1:1420.evil"));
+  EXPECT_FALSE(is_own_origin("", ""));
 }
 
 }  // namespace

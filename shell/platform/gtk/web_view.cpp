@@ -19,6 +19,8 @@ WebKitSettings* create_settings() {
 }
 
 std::string page_url(const Shell& shell) {
+  // Set only in a development build: the dev server's page, hot-reloaded.
+  if (const std::string_view dev_url = shell.context.config.dev_url; !dev_url.empty()) return std::string(dev_url);
   return std::string(kPageOrigin) + "/" + std::string(shell.main_window().page);
 }
 
