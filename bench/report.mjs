@@ -148,13 +148,13 @@ for (const kind of ['document', 'stylesheet', 'script']) {
   const decode = bench(`decode/${kind}`);
   const raw = bench(`libbrotli/${kind}`);
   if (!serve || !raw) continue;
-  const r = serve.real_time / raw.real_time;
+  const r = serve.cpu_time / raw.cpu_time;
   const isScript = kind === 'script';
-  const ok = isScript ? serve.real_time <= 1000 && r <= 1.3 : null;
+  const ok = isScript ? serve.cpu_time <= 1000 && r <= 1.3 : null;
   if (isScript) verdicts.push({ label: 'Serving the script', ok });
   servingTable.push(
-    `| ${kind} | ${fmt(serve.real_time, 1)} | ${fmt(serve.bytes_per_second / 1e6)} | ${fmt(decode?.real_time, 1)} | ` +
-      `${fmt(raw.real_time, 1)} | ${fmt(raw.bytes_per_second / 1e6)} | ${fmt(r, 2)} | ` +
+    `| ${kind} | ${fmt(serve.cpu_time, 1)} | ${fmt(serve.bytes_per_second / 1e6)} | ${fmt(decode?.cpu_time, 1)} | ` +
+      `${fmt(raw.cpu_time, 1)} | ${fmt(raw.bytes_per_second / 1e6)} | ${fmt(r, 2)} | ` +
       `${isScript ? '≤ 1000 µs, ≤ 1.3×' : ''} | ${isScript ? verdict(ok) : ''} |`,
   );
 }
@@ -224,7 +224,7 @@ const section = [
   '',
   ...breakdown,
   '',
-  '### Serving (Google Benchmark, median of the repetitions)',
+  '### Serving (Google Benchmark, CPU time, median of the repetitions)',
   '',
   ...servingTable,
   '',
