@@ -47,14 +47,24 @@ bench: build
 clean:
 	rm -rf $(BUILD) dist
 
-.PHONY: package test-packaging
+.PHONY: dev package test-packaging
+
+# Hot-reloading development: Vite's dev server on 127.0.0.1:1420 and the
+# development build of the shell (build/dev) whose window shows it.
+dev: page
+	JOBS=$(JOBS) tools/dev.sh $(BUILD)
 
 # The Debian package of the release build, in build/package/.
 package: build
 	cpack --config $(BUILD)/release/CPackConfig.cmake -B $(BUILD)/package
 
+# The package and its installed files; then development mode, on a
+# development build with automation.
 test-packaging: package
 	tests/packaging/run.sh $(BUILD)
+	cmake -S shell -B $(BUILD)/dev-automation -DCMAKE_BUILD_TYPE=Debug -DORVALIS_DEV_SERVER=ON -DORVALIS_AUTOMATION=ON -DORVALIS_BUILD_TESTS=OFF
+	cmake --build $(BUILD)/dev-automation --target orvalis -j $(JOBS)
+	tools/with-display.sh node --test --test-concurrency=1 tests/packaging/
 
 .PHONY: fuzz-build fuzz test-fuzz-smoke test-asan
 

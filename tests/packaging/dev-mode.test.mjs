@@ -1,0 +1,114 @@
+// Development mode (make dev): the development build's window shows the page
+// from Vite's dev server, a saved change to the page appears in place without
+// a reload, and the bridge and downloads work as in the shipped app.
+//
+// Vite serves a copy of the page sources, so the edit never touches ui/.
+// Runs the development build with automation (build/dev-automation) under
+// WebKitWebDriver; tools/with-display.sh provides the display.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { after, before, test } from "node:test";
+
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const DEV_URL = "http://127.0.0.1:1420/";
+process.env.ORVALIS_E2E_AUTOMATION_BINARY ??= path.join(ROOT, "build/dev-automation/orvalis");
+const { launchApp, inPage, waitFor } = await import("../e2e/lib/app.mjs");
+
+const PAGE_SOURCES = ["ui", "vite.config.ts", "tailwind.config.js", "postcss.config.js", "tsconfig.json", "package.json"];
+
+let pages; // the copy Vite serves
+let vite;
+let app;
+
+function startVite(cwd) {
+  const child = spawn("npx", ["vite", "--clearScreen", "false"], {
+    cwd,
+    detached: true, // its own process group, ended as a whole
+    stdio: ["ignore", "pipe", "pipe"],
+  });
+  let log = "";
+  child.stdout.on("data", (chunk) => (log += chunk));
+  child.stderr.on("data", (chunk) => (log += chunk));
+  let exited = false;
+  child.on("exit", () => (exited = true));
+  return {
+    child,
+    log: () => log,
+    async ready() {
+      await waitFor("the dev server", async () => {
+        if (exited) throw new Error(`the dev server ended (is port 1420 taken?):\n${log}`);
+        return fetch(DEV_URL).then((response) => response.ok, () => false);
+      });
+    },
+    stop() {
+      if (!exited) process.kill(-child.pid, "SIGTERM");
+    },
+  };
+}
+
+before(async () => {
+  pages = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-dev-"));
+  for (const name of PAGE_SOURCES) fs.cpSync(path.join(ROOT, name), path.join(pages, name), { recursive: true });
+  fs.symlinkSync(path.join(ROOT, "node_modules"), path.join(pages, "node_modules"));
+  vite = startVite(pages);
+  await vite.ready();
+  app = await launchApp();
+});
+
+after(async () => {
+  await app?.close();
+  vite?.stop();
+  if (pages) fs.rmSync(pages, { recursive: true, force: true });
+});
+
+const navLabels = () => app.session.execute("return [...document.querySelectorAll('.nav-item')].map((e) => e.textContent)");
+
+test("the window shows the page of the dev server", async () => {
+  assert.equal(await app.session.call("GET", "/url"), DEV_URL);
+  assert.equal(await app.session.title(), "Orvalis");
+  assert.equal((await navLabels()).length, 14);
+});
+
+test("local_security_posture answers the dev server's page", async () => {
+  const reply = await inPage(
+    app.session,
+    `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), (e) => done("rejected: " + e));`,
+  );
+  assert.equal(
+    reply,
+    '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}',
+  );
+});
+
+test("a saved change to the page shows at once, without reloading the page", async () => {
+  await app.session.execute("window.__beforeEdit = true;");
+  const nav = path.join(pages, "ui/nav.ts");
+  const source = fs.readFileSync(nav, "utf8");
+  assert.ok(source.includes('label: "Dashboard"'));
+  fs.writeFileSync(nav, source.replace('label: "Dashboard"', 'label: "Dashboard (edited)"'));
+
+  await waitFor("the edited label", async () => (await navLabels())[0] === "Dashboard (edited)");
+  assert.equal(await app.session.execute("return window.__beforeEdit === true"), true, "the page was reloaded");
+  assert.match(vite.log(), /hmr update/);
+});
+
+test("a download started by the dev server's page is saved under its name", async () => {
+  const text = "ticker,action\r\nSPY,hold\r\n";
+  await app.session.execute(
+    `const url = URL.createObjectURL(new Blob([arguments[1]], { type: "text/csv;charset=utf-8" }));
+     const anchor = document.createElement("a");
+     anchor.href = url;
+     anchor.download = arguments[0];
+     document.body.append(anchor);
+     anchor.click();
+     anchor.remove();
+     URL.revokeObjectURL(url);`,
+    ["orvalis-dev-check.csv", text],
+  );
+  const file = path.join(app.downloads, "orvalis-dev-check.csv");
+  await waitFor("the download", () => fs.existsSync(file) && fs.readFileSync(file, "utf8") === text);
+});
