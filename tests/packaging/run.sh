@@ -16,7 +16,7 @@ source tests/packaging/lib.sh
 
 build=${1:-build}
 release=$build/release
-deb=$(ls "$build"/package/orvalis_*.deb 2>/dev/null | head -n1 || true)
+deb=$(ls -t "$build"/package/orvalis_*.deb 2>/dev/null | head -n1 || true)
 if [[ ! -x $release/orvalis || -z $deb ]]; then
   echo "run 'make package' first: need $release/orvalis and $build/package/orvalis_*.deb" >&2
   exit 1
