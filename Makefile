@@ -23,8 +23,9 @@ build: page
 run: build
 	@tools/run.sh $(BUILD)/release/orvalis
 
+# Every layer runs even when an earlier one fails; the run fails if any did.
 test: build
-	$(MAKE) test-cpp test-page-unit test-page-browser test-e2e
+	$(MAKE) -k test-cpp test-page-unit test-page-browser test-e2e test-fuzz-smoke test-asan test-packaging
 
 test-cpp:
 	ctest --test-dir $(BUILD)/release --output-on-failure
