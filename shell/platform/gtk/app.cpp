@@ -55,6 +55,7 @@ GtkApplication* create_application(const AppConfig& config) {
 std::optional<RunError> run(CommandHandler handler, AppContext context) {
   if (context.config.windows.empty()) return RunError{"no window is configured"};
   gtk::remove_inspector_variables();
+  gtk::prefer_cpu_painting_without_gpu();
   const std::string program(context.package.package_name);
   g_set_prgname(program.c_str());
   // GtkApplication would print its own warning and exit 1 without a display.
