@@ -17,6 +17,9 @@ std::optional<std::vector<std::uint8_t>> brotli_decode(std::span<const std::uint
   std::unique_ptr<BrotliDecoderState, DecoderDeleter> decoder(
       BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!decoder) return std::nullopt;
+  // Take the stream's whole window at once: growing the ring buffer step by
+  // step copies it each time and made decoding about three times slower.
+  BrotliDecoderSetParameter(decoder.get(), BROTLI_DECODER_PARAM_DISABLE_RING_BUFFER_REALLOCATION, 1);
 
   std::vector<std::uint8_t> out;
   std::size_t available_in = stream.size();
