@@ -2,6 +2,7 @@
 
 #include <brotli/decode.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace orvalis {
@@ -18,25 +19,28 @@ std::optional<std::vector<std::uint8_t>> brotli_decode(std::span<const std::uint
       BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!decoder) return std::nullopt;
   // Take the stream's whole window at once: growing the ring buffer step by
-  // step copies it each time and made decoding about three times slower.
+  // step as the output grows made decoding about three times slower. The
+  // decoder then writes straight into the result, which grows by doubling.
   BrotliDecoderSetParameter(decoder.get(), BROTLI_DECODER_PARAM_DISABLE_RING_BUFFER_REALLOCATION, 1);
 
-  std::vector<std::uint8_t> out;
+  std::vector<std::uint8_t> out(std::max<std::size_t>(stream.size() * 4, 1024));
+  std::size_t written = 0;
   std::size_t available_in = stream.size();
   const std::uint8_t* next_in = stream.data();
   for (;;) {
-    std::size_t available_out = 0;
+    std::size_t available_out = out.size() - written;
+    std::uint8_t* next_out = out.data() + written;
     const BrotliDecoderResult result = BrotliDecoderDecompressStream(
-        decoder.get(), &available_in, &next_in, &available_out, nullptr, nullptr);
-    std::size_t produced = 0;
-    const std::uint8_t* chunk = BrotliDecoderTakeOutput(decoder.get(), &produced);
-    out.insert(out.end(), chunk, chunk + produced);
+        decoder.get(), &available_in, &next_in, &available_out, &next_out, nullptr);
+    written = out.size() - available_out;
     switch (result) {
       case BROTLI_DECODER_RESULT_SUCCESS:
         // One complete stream and nothing after it.
         if (available_in != 0) return std::nullopt;
+        out.resize(written);
         return out;
       case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:
+        out.resize(out.size() * 2);
         continue;
       case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:  // all input given: truncated
       case BROTLI_DECODER_RESULT_ERROR:

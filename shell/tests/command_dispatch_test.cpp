@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "core/app_config.h"
 #include "core/command_dispatch.h"
 #include "core/dev_server.h"
+#include "core/json_text.h"
 #include "core/security_posture.h"
 
 namespace orvalis {
@@ -222,3 +226,15 @@ TEST(IsOwnOrigin, DevServerPageOnlyInADevelopmentBuild) {
 
 }  // namespace
 }  // namespace orvalis
+
+TEST(JsonQuote, EscapesQuotesBackslashesAndControlCharactersOnly) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", R"("")"},
+      {"plain", R"("plain")"},
+      {"a\"b\\c", R"("a\"b\\c")"},
+      {std::string_view("x\0y", 3), R"("x\u0000y")"},
+      {"\n\t\x1f", R"("\u000a\u0009\u001f")"},
+      {"caf\xc3\xa9 /", "\"caf\xc3\xa9 /\""},
+  };
+  for (const auto& [text, quoted] : cases) EXPECT_EQ(orvalis::json_quote(text), quoted) << text;
+}

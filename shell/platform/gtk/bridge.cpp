@@ -5,32 +5,10 @@
 
 #include "bridge_scripts.h"
 #include "core/command_dispatch.h"
+#include "core/json_text.h"
 
 namespace orvalis::gtk {
 namespace {
-
-// The text as a JSON string. An error message crosses to the relay as a C
-// string, which would end at the first NUL of a name such as "x\u0000y";
-// quoted, the text arrives whole and the relay parses it back.
-std::string json_quoted(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-  return out;
-}
 
 std::string value_text(JSCValue* value) {
   gchar* text = jsc_value_to_string(value);
@@ -57,7 +35,10 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     webkit_script_message_reply_return_value(reply, text);
     g_object_unref(text);
   } else {
-    webkit_script_message_reply_return_error_message(reply, json_quoted(answer.body).c_str());
+    // The error text crosses to the relay as a C string, which would end at
+    // the first NUL of a name such as "x\u0000y"; quoted, it arrives whole
+    // and the relay parses it back.
+    webkit_script_message_reply_return_error_message(reply, json_quote(answer.body).c_str());
   }
   return TRUE;
 }

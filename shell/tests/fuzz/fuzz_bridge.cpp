@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/command_dispatch.h"
+#include "core/json_text.h"
 #include "core/security_posture.h"
 #include "core/utf8.h"
 
@@ -26,25 +27,6 @@ constexpr unsigned char kFieldMark = 0xFF;  // never part of UTF-8 text
 
 void check(bool property) {
   if (!property) std::abort();
-}
-
-std::string json_string(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 0xF];
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
 }
 
 struct Fields {
@@ -117,14 +99,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (size >= 2 && data[0] == kFieldMark) {
     const Fields fields = split_fields(input.substr(2), data[1]);
-    std::string text = "{\"cmd\":" + json_string(fields.cmd) + ",\"url\":" + json_string(fields.url) +
-                       ",\"origin\":" + json_string(fields.origin) + ",\"args\":" + json_string(fields.args) + "}";
+    std::string text = "{\"cmd\":" + orvalis::json_quote(fields.cmd) + ",\"url\":" + orvalis::json_quote(fields.url) +
+                       ",\"origin\":" + orvalis::json_quote(fields.origin) + ",\"args\":" + orvalis::json_quote(fields.args) + "}";
     const auto message = orvalis::decode_bridge_message(text, &error);
     const bool text_ok = orvalis::is_valid_utf8(text);
     check(message.has_value() == text_ok);
     if (!message) return 0;
     check(message->command == fields.cmd && message->frame_url == fields.url && message->frame_origin == fields.origin);
-    check(message->args_json == json_string(fields.args));
+    check(message->args_json == orvalis::json_quote(fields.args));
     check_dispatch(*message);
     return 0;
   }
