@@ -28,7 +28,7 @@ if command -v node >/dev/null && command -v npm >/dev/null; then
 fi
 
 if ((${#missing[@]})); then
-  cmd="apt-get install -y --no-install-recommends ${missing[*]}"
+  cmd="apt-get install -y ${missing[*]}"
   if [[ $(id -u) -eq 0 ]]; then
     echo "deps: installing ${missing[*]}"
     apt-get update -q
