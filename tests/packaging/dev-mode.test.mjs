@@ -17,6 +17,7 @@ const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..")
 const DEV_URL = "http://127.0.0.1:1420/";
 process.env.ORVALIS_E2E_AUTOMATION_BINARY ??= path.join(ROOT, "build/dev-automation/orvalis");
 const { launchApp, inPage, waitFor } = await import("../e2e/lib/app.mjs");
+const { startDownload } = await import("../e2e/lib/page.mjs");
 
 const PAGE_SOURCES = ["ui", "vite.config.ts", "tailwind.config.js", "postcss.config.js", "tsconfig.json", "package.json"];
 
@@ -98,17 +99,7 @@ test("a saved change to the page shows at once, without reloading the page", asy
 
 test("a download started by the dev server's page is saved under its name", async () => {
   const text = "ticker,action\r\nSPY,hold\r\n";
-  await app.session.execute(
-    `const url = URL.createObjectURL(new Blob([arguments[1]], { type: "text/csv;charset=utf-8" }));
-     const anchor = document.createElement("a");
-     anchor.href = url;
-     anchor.download = arguments[0];
-     document.body.append(anchor);
-     anchor.click();
-     anchor.remove();
-     URL.revokeObjectURL(url);`,
-    ["orvalis-dev-check.csv", text],
-  );
+  await startDownload(app.session, "orvalis-dev-check.csv", text);
   const file = path.join(app.downloads, "orvalis-dev-check.csv");
   await waitFor("the download", () => fs.existsSync(file) && fs.readFileSync(file, "utf8") === text);
 });

@@ -70,3 +70,18 @@ export const metrics = async (session) =>
 export async function typeKeys(session, element, chunks) {
   for (const chunk of chunks) await session.sendKeys(element, chunk);
 }
+
+// Starts a download the way the page's exports do: an anchor with a download
+// name on an object URL, clicked and revoked at once.
+export const startDownload = (session, name, text) =>
+  session.execute(
+    `const url = URL.createObjectURL(new Blob([arguments[1]], { type: "text/csv;charset=utf-8" }));
+     const anchor = document.createElement("a");
+     anchor.href = url;
+     anchor.download = arguments[0];
+     document.body.append(anchor);
+     anchor.click();
+     anchor.remove();
+     URL.revokeObjectURL(url);`,
+    [name, text],
+  );
