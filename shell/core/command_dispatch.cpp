@@ -100,4 +100,19 @@ CommandReply dispatch_command(const BridgeMessage& message, std::string_view win
   return not_found(name);
 }
 
+CommandReply answer_bridge_message(std::string_view text, std::string_view window_label,
+                                   const PermissionTable& permissions, const CommandHandler& handler) {
+  // Checked before a single byte is parsed: the size of a message is all
+  // that is known of it until then, and decoding costs time and memory in
+  // proportion to it.
+  if (text.size() > kBridgeMessageLimit) {
+    return failure("bridge message too large: " + std::to_string(text.size()) + " bytes (limit " +
+                   std::to_string(kBridgeMessageLimit) + ")");
+  }
+  std::string error;
+  const auto message = decode_bridge_message(text, &error);
+  if (!message) return failure("invalid bridge message: " + error);
+  return dispatch_command(*message, window_label, permissions, handler);
+}
+
 }  // namespace orvalis

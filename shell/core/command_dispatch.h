@@ -2,6 +2,7 @@
 // table, application commands from the shell's own origin to the handler.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,5 +43,16 @@ bool is_own_origin(std::string_view frame_url, std::string_view frame_origin);
 
 CommandReply dispatch_command(const BridgeMessage& message, std::string_view window_label,
                               const PermissionTable& permissions, const CommandHandler& handler);
+
+// The largest relay message the shell reads, in bytes of its UTF-8 text.
+// The page's one command takes no argument; anything near this size is
+// not a call the app makes.
+inline constexpr std::size_t kBridgeMessageLimit = 1'048'576;
+
+// One relay message from its text to its reply: a text over
+// kBridgeMessageLimit is refused by its size alone, unread; any other is
+// decoded and dispatched.
+CommandReply answer_bridge_message(std::string_view text, std::string_view window_label,
+                                   const PermissionTable& permissions, const CommandHandler& handler);
 
 }  // namespace orvalis

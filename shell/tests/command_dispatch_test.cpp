@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -210,6 +211,54 @@ TEST(DecodeBridgeMessage, RefusesAnythingElse) {
     EXPECT_FALSE(decode_bridge_message(json, &error)) << json;
     EXPECT_FALSE(error.empty()) << json;
   }
+}
+
+// A well-formed own-origin call whose text is exactly `size` bytes, padded
+// inside its arguments.
+std::string posture_call_of_size(std::size_t size) {
+  const std::string head =
+      R"({"cmd":"local_security_posture","url":"orvalis://localhost/index.html","origin":"orvalis://localhost",)"
+      R"("args":{"pad":")";
+  const std::string tail = R"("}})";
+  return head + std::string(size - head.size() - tail.size(), 'a') + tail;
+}
+
+TEST(AnswerBridgeMessage, RefusesATextOverOneMebibyteUnreadAndAnswersUpToIt) {
+  constexpr std::size_t kMiB = 1048576;
+  const PermissionTable permissions = make_permission_table();
+  struct Case {
+    std::string text;
+    bool ok;
+    std::string body;
+    int handler_calls;
+  } cases[] = {
+      {posture_call_of_size(kMiB - 1), true, std::string(kPosture), 1},
+      {posture_call_of_size(kMiB), true, std::string(kPosture), 1},
+      {posture_call_of_size(kMiB + 1), false, "bridge message too large: 1048577 bytes (limit 1048576)", 0},
+      {posture_call_of_size(2 * kMiB), false, "bridge message too large: 2097152 bytes (limit 1048576)", 0},
+      // Not JSON at all: the size decides before any parse could fail.
+      {std::string(kMiB + 1, '['), false, "bridge message too large: 1048577 bytes (limit 1048576)", 0},
+      {std::string(kMiB, '['), false, "invalid bridge message: ", 0},
+  };
+  for (const Case& c : cases) {
+    int calls = 0;
+    const CommandHandler handler = [&](std::string_view name, std::string_view args, CommandReply& reply) {
+      ++calls;
+      return security_posture_handler(name, args, reply);
+    };
+    const CommandReply reply = answer_bridge_message(c.text, "main", permissions, handler);
+    EXPECT_EQ(reply.ok, c.ok) << c.text.size();
+    if (c.body.ends_with(": ")) {
+      EXPECT_TRUE(reply.body.starts_with(c.body)) << reply.body;
+    } else {
+      EXPECT_EQ(reply.body, c.body) << c.text.size();
+    }
+    EXPECT_EQ(calls, c.handler_calls) << c.text.size();
+  }
+  // The limit is on the text, not on the call: a refused message leaves the
+  // next one to be answered as usual.
+  EXPECT_EQ(answer_bridge_message(posture_call_of_size(200), "main", permissions, security_posture_handler).body,
+            kPosture);
 }
 
 // The dev server's page is the app's own only in a build made for make dev;

@@ -19,10 +19,8 @@ std::string value_text(JSCValue* value) {
 
 CommandReply answer_message(const Shell& shell, JSCValue* value) {
   if (!jsc_value_is_string(value)) return {.ok = false, .body = "invalid bridge message: not a string"};
-  std::string error;
-  const auto message = decode_bridge_message(value_text(value), &error);
-  if (!message) return {.ok = false, .body = "invalid bridge message: " + error};
-  return dispatch_command(*message, shell.main_window().label, shell.context.permissions, shell.handler);
+  return answer_bridge_message(value_text(value), shell.main_window().label, shell.context.permissions,
+                               shell.handler);
 }
 
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer user_data) {

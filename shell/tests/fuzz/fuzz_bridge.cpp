@@ -5,7 +5,11 @@
 //
 // Inputs are either the relay's text as it is, or (first byte 0xFF) four
 // fields separated by 0xFF that are written into a well-formed message, so
-// that names and origins are fuzzed behind a parser that accepts them.
+// that names and origins are fuzzed behind a parser that accepts them, or
+// (first byte 0xFE) a size within 512 bytes of the 1 MiB message limit
+// (next two bytes) and a name (the rest): an own-origin call of that name
+// padded to that size, which must be refused unread above the limit and
+// dispatched at or below it.
 //
 //   fuzz_bridge -max_total_time=300 -dict=bridge.dict corpus/bridge
 #include <cstdint>
@@ -24,6 +28,9 @@ namespace {
 constexpr std::string_view kOrigin = "orvalis://localhost";
 constexpr std::string_view kPosture = "local_security_posture";
 constexpr unsigned char kFieldMark = 0xFF;  // never part of UTF-8 text
+constexpr unsigned char kSizeMark = 0xFE;   // never part of UTF-8 text either
+// Written out here rather than taken from the code under test.
+constexpr std::size_t kLimit = 1048576;
 
 void check(bool property) {
   if (!property) std::abort();
@@ -91,11 +98,50 @@ void check_dispatch(const orvalis::BridgeMessage& message) {
   }
 }
 
+// An own-origin call named `name` whose text is `size` bytes long, padded
+// inside its arguments; nullopt when the name alone is too long for that.
+std::optional<std::string> padded_call(std::string_view name, std::size_t size) {
+  const std::string head = "{\"cmd\":" + orvalis::json_quote(name) +
+                           ",\"url\":\"orvalis://localhost/index.html\",\"origin\":\"orvalis://localhost\",\"args\":\"";
+  const std::string tail = "\"}";
+  if (head.size() + tail.size() > size) return std::nullopt;
+  return head + std::string(size - head.size() - tail.size(), ' ') + tail;
+}
+
+void check_size_limit(std::string_view name, std::size_t size) {
+  static const orvalis::PermissionTable permissions = orvalis::make_permission_table();
+  const auto text = padded_call(name, size);
+  if (!text) return;
+  int calls = 0;
+  const orvalis::CommandHandler handler = [&](std::string_view n, std::string_view args, orvalis::CommandReply& r) {
+    ++calls;
+    return orvalis::security_posture_handler(n, args, r);
+  };
+  const orvalis::CommandReply reply = orvalis::answer_bridge_message(*text, "main", permissions, handler);
+  const std::string too_large =
+      "bridge message too large: " + std::to_string(size) + " bytes (limit " + std::to_string(kLimit) + ")";
+  if (size > kLimit) {
+    check(!reply.ok && reply.body == too_large && calls == 0);
+    return;
+  }
+  // At or below the limit the message is read as any other: a name that is
+  // valid UTF-8 reaches the handler once.
+  check(reply.body != too_large);
+  check(calls == (orvalis::is_valid_utf8(name) ? 1 : 0));
+  check(reply.ok == (name == kPosture));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   std::string error;
+
+  if (size >= 3 && data[0] == kSizeMark) {
+    const std::size_t offset = (static_cast<std::size_t>(data[1]) << 8 | data[2]) % 1024;
+    check_size_limit(input.substr(3), kLimit - 512 + offset);
+    return 0;
+  }
 
   if (size >= 2 && data[0] == kFieldMark) {
     const Fields fields = split_fields(input.substr(2), data[1]);
