@@ -1,0 +1,16 @@
+// Which downloads the app saves: only those its own page makes from its
+// own data, which is all the exports are.
+#pragma once
+
+#include <string_view>
+
+namespace orvalis {
+
+// True when `uri` is an object URL made by a page of the shell's own
+// origin ("blob:orvalis://localhost/<id>"), or in a development build by
+// the dev server's page. A data: URL, a blob: of another or an opaque
+// origin ("blob:null/..."), and any plain address, the app's own included,
+// are not.
+bool is_own_download_uri(std::string_view uri);
+
+}  // namespace orvalis

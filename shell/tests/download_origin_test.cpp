@@ -1,0 +1,51 @@
+#include "core/download_origin.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "core/dev_server.h"
+
+namespace orvalis {
+namespace {
+
+TEST(IsOwnDownloadUri, OnlyObjectUrlsOfTheAppsOwnOrigin) {
+  const struct {
+    std::string_view uri;
+    bool own;
+  } cases[] = {
+      {"blob:orvalis://localhost/6f1c2a9e-1b7d-4c55-9a57-0e0c3f1d2b44", true},
+      {"blob:orvalis://localhost/x", true},
+      {"blob:orvalis://localhost/", false},
+      {"blob:orvalis://localhost", false},
+      {"blob:orvalis://localhost.evil/x", false},
+      {"blob:orvalis://localhost:8080/x", false},
+      {"blob:orvalis://localhost@evil/x", false},
+      {"blob:orvalis://localhostx/x", false},
+      {"blob:orvalis://other/x", false},
+      {"blob:null/6f1c2a9e-1b7d-4c55-9a57-0e0c3f1d2b44", false},
+      {"blob:http://127.0.0.1:9/x", false},
+      {"blob:blob:orvalis://localhost/x", false},
+      {"orvalis://localhost/index.html", false},
+      {"orvalis://localhost/blob:orvalis://localhost/x", false},
+      {"data:text/csv,a,b", false},
+      {"about:blank", false},
+      {"file:///etc/passwd", false},
+      {"BLOB:orvalis://localhost/x", false},
+      {" blob:orvalis://localhost/x", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_own_download_uri(c.uri), c.own) << c.uri;
+}
+
+// The dev server's page makes the exports in a development build only.
+TEST(IsOwnDownloadUri, DevServerObjectUrlsOnlyInADevelopmentBuild) {
+  const bool dev_build = !kDevServerOrigin.empty();
+  EXPECT_EQ(is_own_download_uri("blob:http://127.0.0.1:1420/6f1c2a9e"), dev_build);
+  EXPECT_FALSE(is_own_download_uri("blob:http://127.0.0.1:14200/6f1c2a9e"));
+  EXPECT_FALSE(is_own_download_uri("blob:http://127.0.0.1:1420.evil/6f1c2a9e"));
+  EXPECT_FALSE(is_own_download_uri("http://127.0.0.1:1420/index.html"));
+}
+
+}  // namespace
+}  // namespace orvalis
