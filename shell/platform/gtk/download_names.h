@@ -2,6 +2,7 @@
 // system: a safe file name and a reserved, never-overwriting path.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,16 @@ std::string safe_download_name(std::string_view suggested);
 // The extension starts at the last dot that is not the first character.
 std::string numbered_name(std::string_view name, int n);
 
+// `name` cut short, if need be, so that it and every numbered variant that
+// reserve_download_path may try stay within `name_max` bytes: the stem
+// loses its last characters, never part of one, and the extension is kept.
+// Only an extension too long to keep beside one character of stem is cut
+// itself (the name is then cut as a whole).
+std::string fit_download_name(std::string_view name, std::size_t name_max);
+
+// The longest file name, in bytes, that `folder`'s file system takes.
+std::size_t folder_name_max(const std::string& folder);
+
 struct Reservation {
   std::string path;   // set on success: an empty file created for the download
   std::string error;  // set on failure
@@ -22,7 +33,8 @@ struct Reservation {
 
 // Creates the first free candidate in `folder` with O_CREAT|O_EXCL, so an
 // existing file (or a link) is never reused or followed, even when another
-// process creates files at the same time.
+// process creates files at the same time. The name is fitted to the
+// folder's name limit first.
 Reservation reserve_download_path(const std::string& folder, std::string_view suggested);
 
 }  // namespace orvalis

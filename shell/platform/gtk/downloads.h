@@ -2,11 +2,14 @@
 
 #include <webkit2/webkit2.h>
 
+#include "shell.h"
+
 namespace orvalis::gtk {
 
-// Saves every download that a page of this context starts into the user's
-// Download folder under the page's name, never overwriting a file and
-// without asking.
-void accept_downloads(WebKitWebContext* web_context);
+// Saves the downloads that the app's own page starts in its window into the
+// user's Download folder under the page's name, never overwriting a file
+// and without asking; refuses every other. A download that is not saved is
+// reported on standard error with its reason.
+void accept_downloads(WebKitWebContext* web_context, Shell& shell);
 
 }  // namespace orvalis::gtk

@@ -75,7 +75,7 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
 
   // Under automation the view may use another context than the one above:
   // downloads are taken from the one it really uses.
-  accept_downloads(webkit_web_view_get_context(view));
+  accept_downloads(webkit_web_view_get_context(view), shell);
   g_object_set_data_full(G_OBJECT(view), kPageUrlKey, g_strdup(page_url(shell).c_str()), g_free);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
   g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);

@@ -51,9 +51,11 @@ export function freshHome() {
 // The app of one test file, driven through WebDriver. The app runs behind
 // exit-recorder.sh, so its exit status and standard output can be checked.
 // `binary` stands in for the automation build (a wrapper that execs it, for
-// instance); `env` is added to the app's environment.
-export async function launchApp({ binary = AUTOMATION_BINARY, env: extraEnv = {} } = {}) {
+// instance); `env` is added to the app's environment; `prepareHome(home)`
+// runs on the fresh HOME before the app starts.
+export async function launchApp({ binary = AUTOMATION_BINARY, env: extraEnv = {}, prepareHome } = {}) {
   const home = freshHome();
+  prepareHome?.(home.home);
   const statusFile = path.join(home.home, "exit-status");
   const stdoutFile = path.join(home.home, "stdout");
   const env = {
@@ -86,6 +88,8 @@ export async function launchApp({ binary = AUTOMATION_BINARY, env: extraEnv = {}
       return Number(text.trim());
     },
     stdout: () => fs.readFileSync(stdoutFile, "utf8"),
+    // Standard error of the driver, which the app shares.
+    stderr: () => driver.stderr(),
     async close() {
       if (!ended) {
         await session.delete().catch(() => {});
