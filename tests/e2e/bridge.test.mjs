@@ -125,3 +125,45 @@ test("calls from a data: document are not allowed", async () => {
     await app.session.call("POST", "/url", { url: "orvalis://localhost/index.html" });
   }
 });
+
+// The relay sends {"cmd","url","origin","args"} as JSON text; a text over
+// 1 MiB (1,048,576 bytes of UTF-8, not characters) is refused by its size,
+// and the call after it is answered as usual. Each case pads the arguments
+// with `count` copies of `char`, or to a message of exactly `bytes` bytes.
+test("a message over 1 MiB is refused with its size, and the next call still answers", async () => {
+  const LIMIT = 1048576;
+  const cases = [
+    { what: "2 MiB of arguments", char: "a", count: 2 * LIMIT, refused: true },
+    { what: "600,000 two-byte characters (1.2 MB, fewer characters than the limit)", char: "é", count: 600_000, refused: true },
+    { what: "exactly 1 MiB", char: "a", bytes: LIMIT, refused: false },
+    { what: "one byte over", char: "a", bytes: LIMIT + 1, refused: true },
+  ];
+  const where = await app.session.execute("return [location.href, location.origin]");
+  const messageBytes = (pad) =>
+    Buffer.byteLength(JSON.stringify({ cmd: "local_security_posture", url: where[0], origin: where[1], args: { pad } }));
+  const counted = cases.map((c) => ({ ...c, count: c.count ?? c.bytes - messageBytes("") }));
+
+  const outcomes = await inPage(
+    app.session,
+    `(async () => {
+       const invoke = window.__orvalis__.invoke;
+       const outcome = (call) => call.then((reply) => ({ reply: JSON.stringify(reply) }), (error) => ({ error }));
+       const results = [];
+       for (const { char, count } of arguments[0]) {
+         results.push([await outcome(invoke("local_security_posture", { pad: char.repeat(count) })),
+                       await outcome(invoke("local_security_posture"))]);
+       }
+       return results;
+     })().then(done, (error) => done(String(error)));`,
+    [counted.map(({ char, count }) => ({ char, count }))],
+  );
+
+  assert.deepEqual(
+    outcomes.map((outcome, index) => ({ what: counted[index].what, outcome })),
+    counted.map((c) => {
+      const bytes = messageBytes(c.char.repeat(c.count));
+      const first = c.refused ? { error: `bridge message too large: ${bytes} bytes (limit ${LIMIT})` } : { reply: POSTURE };
+      return { what: c.what, outcome: [first, { reply: POSTURE }] };
+    }),
+  );
+});
