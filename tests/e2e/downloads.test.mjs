@@ -1,11 +1,15 @@
 // A download started by the page lands in the user's Download folder under
-// the page's name, and never replaces a file that is already there.
+// the page's name, and never replaces a file that is already there; one the
+// page does not make from its own data is refused, and no download is
+// dropped without a line on standard error.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { launchApp, waitFor } from "./lib/app.mjs";
-import { startDownload } from "./lib/page.mjs";
+import { EXPORTS } from "./lib/csv.mjs";
+import { sidebarEntries, startDownload } from "./lib/page.mjs";
+import { screenById } from "./lib/screens.mjs";
 
 let app;
 before(async () => (app = await launchApp()));
@@ -34,4 +38,115 @@ test("a name with folders is saved by its last part inside the Download folder",
   await startDownload(app.session, "../escape.csv", "x\r\n");
   await landed(path.join(app.downloads, "escape.csv"), "x\r\n");
   assert.equal(fs.existsSync(path.join(app.home, "escape.csv")), false);
+});
+
+// Everything under the Download folder, as relative paths.
+const onDisk = (folder) => (fs.existsSync(folder) ? fs.readdirSync(folder, { recursive: true }).sort() : []);
+
+// The app's standard error as lines.
+const errorLines = () => app.stderr().split("\n");
+
+// Downloads the app's own page does not make from its own data. Each is
+// started from the page's world through WebDriver and must be cancelled
+// before anything is written, with one line saying so.
+const FOREIGN = [
+  {
+    what: "a data: URL on an anchor of the page",
+    start: `const a = document.createElement("a");
+            a.href = "data:text/csv,foreign,data"; a.download = "data.csv";
+            document.body.append(a); a.click(); a.remove();`,
+    name: /data:text\/csv,foreign,data/,
+  },
+  {
+    what: "a plain address of the app's own origin",
+    start: `const a = document.createElement("a");
+            a.href = "/index.html"; a.download = "page.csv";
+            document.body.append(a); a.click(); a.remove();`,
+    name: /orvalis:\/\/localhost\/index\.html/,
+  },
+  {
+    what: "an object URL made by a data: document (an opaque origin)",
+    url: "data:text/html,<p>data</p>",
+    start: `const a = document.createElement("a");
+            a.href = URL.createObjectURL(new Blob(["foreign"], { type: "text/csv" })); a.download = "frame.csv";
+            document.body.append(a); a.click(); a.remove();`,
+    name: /blob:null\/[0-9a-f-]+/,
+  },
+];
+
+test("downloads not made by the app's own page are refused, logged, and leave nothing on disk", async () => {
+  for (const { what, url, start, name } of FOREIGN) {
+    const before = onDisk(app.downloads);
+    const linesBefore = errorLines().length - 1;
+    if (url) await app.session.call("POST", "/url", { url });
+    try {
+      await app.session.execute(start);
+    } finally {
+      if (url) await app.session.call("POST", "/url", { url: "orvalis://localhost/index.html" });
+    }
+    const refusal = new RegExp(`^orvalis: download not saved: ${name.source}: not made by the app's own page$`);
+    const reported = () => errorLines().slice(linesBefore).filter((line) => line.startsWith("orvalis: "));
+    await waitFor(`the refusal of ${what}`, () => reported().some((line) => refusal.test(line)));
+    assert.equal(reported().length, 1, `${what}: one line: ${reported().join(" | ")}`);
+    assert.deepEqual(onDisk(app.downloads), before, what);
+  }
+});
+
+// 250 bytes of name: the second download's " (1)" would make 259, over the
+// 255 bytes a file name may have here. Both are saved, cut short, with
+// their extension; a name of two-byte characters is cut between two of them.
+test("two downloads of a long name are both saved, within the name limit and with their extension", async () => {
+  const NAME_MAX = 255;
+  const cases = [
+    { stem: "a".repeat(246), extension: ".csv" },
+    { stem: "é".repeat(200), extension: ".csv" },
+  ];
+  for (const { stem, extension } of cases) {
+    const before = new Set(onDisk(app.downloads));
+    const texts = ["first\n", "second\n"];
+    for (const text of texts) await startDownload(app.session, stem + extension, text);
+    const saved = await waitFor("both files", () => {
+      const added = onDisk(app.downloads).filter((file) => !before.has(file));
+      return added.length === 2 && added.every((file) => contentOf(path.join(app.downloads, file))?.length) && added;
+    });
+    const [first, second] = saved.sort((x, y) => x.length - y.length);
+    const savedStem = first.slice(0, -extension.length);
+    assert.deepEqual(saved.map((file) => contentOf(path.join(app.downloads, file))).sort(), texts);
+    assert.equal(first, savedStem + extension);
+    assert.equal(second, `${savedStem} (1)${extension}`);
+    assert.ok(stem.startsWith(savedStem) && savedStem.length > 0, `${first} is a start of the name`);
+    // The names as bytes on disk: well-formed UTF-8 (a fatal decoder
+    // throws otherwise), each within the limit.
+    const names = fs.readdirSync(app.downloads, { encoding: "buffer" })
+      .map((bytes) => ({ bytes: bytes.length, name: new TextDecoder("utf-8", { fatal: true }).decode(bytes) }))
+      .filter(({ name }) => saved.includes(name));
+    assert.equal(names.length, 2);
+    for (const { bytes, name } of names) assert.ok(bytes <= NAME_MAX, `${name}: ${bytes} bytes`);
+  }
+});
+
+// The Download folder the desktop names in ~/.config/user-dirs.dirs, not
+// yet made, is where an export goes; ~/Downloads stays untouched.
+test("an export lands in the Download folder named in user-dirs.dirs, made for it", async () => {
+  const folderName = "Téléchargements";
+  const named = await launchApp({
+    prepareHome: (home) => {
+      fs.mkdirSync(path.join(home, ".config"));
+      fs.writeFileSync(path.join(home, ".config", "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="$HOME/${folderName}"\n`);
+    },
+  });
+  try {
+    const [{ screen, button, fileName, bytes }] = EXPORTS;
+    const folder = path.join(named.home, folderName);
+    assert.equal(fs.existsSync(folder), false);
+    const entries = await sidebarEntries(named.session);
+    await named.session.click(entries.get(screenById(screen).label));
+    await named.session.click(await named.session.findElement(`main.screen button[aria-label="${button}"]`));
+    const file = path.join(folder, fileName);
+    await waitFor(`${fileName} in ${folderName}`, () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes));
+    assert.deepEqual(fs.readdirSync(folder), [fileName]);
+    assert.equal(fs.existsSync(named.downloads), false, "nothing in ~/Downloads");
+  } finally {
+    await named.close();
+  }
 });

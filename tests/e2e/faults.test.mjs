@@ -1,6 +1,7 @@
 // Faults survived: the web process dies under the page, and a download
 // cannot be written. The window comes back with the Dashboard, and a failed
-// download leaves nothing behind and the page as it was.
+// download leaves nothing behind, the page as it was, and one line on
+// standard error.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
@@ -20,7 +21,7 @@ import {
   waitFor,
 } from "./lib/app.mjs";
 import { EXPORTS } from "./lib/csv.mjs";
-import { shownScreen, sidebarEntries } from "./lib/page.mjs";
+import { shownScreen, sidebarEntries, startDownload } from "./lib/page.mjs";
 import { screenById } from "./lib/screens.mjs";
 
 const POSTURE =
@@ -94,10 +95,9 @@ test("a Download folder that cannot be created: the app runs on, nothing partial
   await app.session.click(entries.get(screenById(screen).label));
   const shownBefore = await shownScreen(app.session);
   await app.session.click(await app.session.findElement(`main.screen button[aria-label="${button}"]`));
-  // The download is refused on the main loop; the bridge answering after the
-  // click shows that loop has run past it.
-  assert.equal(await posture(), POSTURE);
-  await sleep(1000);
+  // The refusal, as the app reports it once it has decided.
+  const refusal = `orvalis: download not saved: ${fileName}: cannot create the folder ${app.downloads}: Not a directory`;
+  await waitFor("the refusal on standard error", () => app.stderr().split("\n").includes(refusal));
 
   assert.deepEqual(await shownScreen(app.session), shownBefore);
   assert.equal(fs.readFileSync(app.downloads, "utf8"), "not a folder\n");
@@ -110,4 +110,35 @@ test("a Download folder that cannot be created: the app runs on, nothing partial
   const file = path.join(app.downloads, fileName);
   await waitFor(`${fileName} to be saved`, () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes));
   assert.deepEqual(fs.readdirSync(app.downloads), [fileName]);
+  assert.equal(app.stderr().split("\n").filter((line) => line === refusal).length, 1, "one line per download");
 });
+
+// A transfer that fails after its file was made: the Download folder is a
+// file system of 64 KiB and the page's download is 1 MiB. The file the app
+// reserved is seen to appear, and must be gone once the failure is logged.
+test(
+  "a download that fails while it is written leaves no file, and the failure is logged",
+  { skip: process.getuid() !== 0 && "mounting a small file system needs root" },
+  async () => {
+    const small = await launchApp();
+    fs.mkdirSync(small.downloads);
+    await promisify(execFile)("mount", ["-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", small.downloads]);
+    const made = [];
+    const watcher = fs.watch(small.downloads, (_event, name) => made.push(name));
+    try {
+      await startDownload(small.session, "big.csv", "x".repeat(1 << 20));
+      const failure = await waitFor("the failure on standard error", () =>
+        small.stderr().split("\n").find((line) => line.startsWith("orvalis: download not saved: big.csv: ")),
+      );
+      console.log(failure);
+      await waitFor("the reserved file to be seen", () => made.includes("big.csv"));
+      assert.doesNotMatch(failure, /cannot create the folder|no free name/);
+      assert.deepEqual(fs.readdirSync(small.downloads), []);
+      assert.equal(await inPage(small.session, `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), done);`), POSTURE);
+    } finally {
+      watcher.close();
+      await promisify(execFile)("umount", [small.downloads]);
+      await small.close();
+    }
+  },
+);
