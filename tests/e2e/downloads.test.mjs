@@ -94,12 +94,13 @@ test("downloads not made by the app's own page are refused, logged, and leave no
 
 // 250 bytes of name: the second download's " (1)" would make 259, over the
 // 255 bytes a file name may have here. Both are saved, cut short, with
-// their extension; a name of two-byte characters is cut between two of them.
+// their extension; a name of two-byte characters after one one-byte
+// character is cut between two of them, whatever byte count it is cut at.
 test("two downloads of a long name are both saved, within the name limit and with their extension", async () => {
   const NAME_MAX = 255;
   const cases = [
     { stem: "a".repeat(246), extension: ".csv" },
-    { stem: "é".repeat(200), extension: ".csv" },
+    { stem: "a" + "é".repeat(200), extension: ".csv" },
   ];
   for (const { stem, extension } of cases) {
     const before = new Set(onDisk(app.downloads));
