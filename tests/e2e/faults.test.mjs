@@ -113,16 +113,34 @@ test("a Download folder that cannot be created: the app runs on, nothing partial
   assert.equal(app.stderr().split("\n").filter((line) => line === refusal).length, 1, "one line per download");
 });
 
-// A transfer that fails after its file was made: the Download folder is a
-// file system of 64 KiB and the page's download is 1 MiB. The file the app
-// reserved is seen to appear, and must be gone once the failure is logged.
-test(
-  "a download that fails while it is written leaves no file, and the failure is logged",
-  { skip: process.getuid() !== 0 && "mounting a small file system needs root" },
-  async () => {
-    const small = await launchApp();
+// The network process of the app whose HOME is `home`: it writes the
+// downloads. Found by its environment, as other apps may run beside it.
+async function networkProcessOf(home) {
+  const { stdout } = await promisify(execFile)("ps", ["-e", "-o", "pid=,comm="]);
+  return stdout.trim().split("\n").map((line) => line.trim().split(/\s+/))
+    .filter(([, command]) => command.startsWith("WebKitNetworkPr"))
+    .map(([pid]) => Number(pid))
+    .find((pid) => {
+      try {
+        return fs.readFileSync(`/proc/${pid}/environ`, "utf8").split("\0").includes(`HOME=${home}`);
+      } catch {
+        return false;
+      }
+    });
+}
+
+// A transfer that fails after its file was made: the process writing it may
+// write no file over 64 KiB (RLIMIT_FSIZE, set from outside), and the
+// page's download is 1 MiB. The file the app reserved is seen to appear,
+// and must be gone once the failure is logged. (The engine removes a file
+// it failed to write as well; the app's own removal is for a writer that
+// never opened the file or died before it could.)
+test("a download that fails while it is written leaves no file, and the failure is logged", async () => {
+  const small = await launchApp();
+  try {
+    const writer = await waitFor("the app's network process", () => networkProcessOf(small.home));
+    await promisify(execFile)("prlimit", [`--pid=${writer}`, "--fsize=65536"]);
     fs.mkdirSync(small.downloads);
-    await promisify(execFile)("mount", ["-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", small.downloads]);
     const made = [];
     const watcher = fs.watch(small.downloads, (_event, name) => made.push(name));
     try {
@@ -134,11 +152,19 @@ test(
       await waitFor("the reserved file to be seen", () => made.includes("big.csv"));
       assert.doesNotMatch(failure, /cannot create the folder|no free name/);
       assert.deepEqual(fs.readdirSync(small.downloads), []);
-      assert.equal(await inPage(small.session, `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), done);`), POSTURE);
     } finally {
       watcher.close();
-      await promisify(execFile)("umount", [small.downloads]);
-      await small.close();
     }
-  },
-);
+    // The app runs on: its bridge answers, and a download after the failure
+    // is saved whole.
+    assert.equal(
+      await inPage(small.session, `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), done);`),
+      POSTURE,
+    );
+    await startDownload(small.session, "after.csv", "saved\n");
+    const after = path.join(small.downloads, "after.csv");
+    await waitFor("after.csv to be saved", () => fs.existsSync(after) && fs.readFileSync(after, "utf8") === "saved\n");
+  } finally {
+    await small.close();
+  }
+});
