@@ -99,13 +99,13 @@ void check_dispatch(const orvalis::BridgeMessage& message) {
 }
 
 // An own-origin call named `name` whose text is `size` bytes long, padded
-// inside its arguments; nullopt when the name alone is too long for that.
+// with whitespace after the object (cheap to read, so the fuzzer stays
+// fast); nullopt when the name alone is too long for that.
 std::optional<std::string> padded_call(std::string_view name, std::size_t size) {
-  const std::string head = "{\"cmd\":" + orvalis::json_quote(name) +
-                           ",\"url\":\"orvalis://localhost/index.html\",\"origin\":\"orvalis://localhost\",\"args\":\"";
-  const std::string tail = "\"}";
-  if (head.size() + tail.size() > size) return std::nullopt;
-  return head + std::string(size - head.size() - tail.size(), ' ') + tail;
+  const std::string call = "{\"cmd\":" + orvalis::json_quote(name) +
+                           ",\"url\":\"orvalis://localhost/index.html\",\"origin\":\"orvalis://localhost\",\"args\":{}}";
+  if (call.size() > size) return std::nullopt;
+  return call + std::string(size - call.size(), ' ');
 }
 
 void check_size_limit(std::string_view name, std::size_t size) {
