@@ -61,7 +61,8 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested_name, 
   if (suggested_name) record.name = suggested_name;
   const std::string folder = download_folder();
   if (g_mkdir_with_parents(folder.c_str(), 0755) != 0) {
-    refuse(download, "cannot create the folder " + folder + ": " + std::strerror(errno));
+    const int error = errno;
+    refuse(download, "cannot create the folder " + folder + ": " + std::strerror(error));
     return TRUE;
   }
   const Reservation reserved = reserve_download_path(folder, suggested_name ? suggested_name : "");
