@@ -132,6 +132,9 @@ test("the focused entry, field and select show a ring of the focus colour all ro
     await inPage(session, "requestAnimationFrame(() => requestAnimationFrame(() => done(true)));");
     const image = await decodePng(await session.screenshot());
     const points = ringPoints(rect);
+    // Visible: far from the colour of the page beside the element.
+    const beside = image.at(rect.x - 7, rect.y + rect.height / 2);
+    assert.ok(distance(beside, colour) > 2 * RING_TOLERANCE, `${target}: ring rgb(${colour}) beside rgb(${beside})`);
     const ringed = points.filter((band) => band.some(([x, y]) => distance(image.at(x, y), colour) <= RING_TOLERANCE));
     assert.ok(
       ringed.length >= 0.95 * points.length,
