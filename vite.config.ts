@@ -1,6 +1,7 @@
 /// <reference types="vitest/config" />
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
+import { Features } from "lightningcss";
 
 // The page is built into ../dist beside the native project; the shell embeds
 // that folder. The document declares no preload links, so the polyfill that
@@ -9,6 +10,9 @@ export default defineConfig({
   root: "ui",
   base: "/",
   plugins: [react()],
+  // The minifier adds no vendor prefixes: the engines the page runs in take
+  // the standard properties, and the stylesheet's bytes go to its own rules.
+  css: { lightningcss: { exclude: Features.VendorPrefixes } },
   build: {
     outDir: "../dist",
     emptyOutDir: true,

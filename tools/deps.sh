@@ -13,6 +13,7 @@ PACKAGES=(
   nodejs npm
   xvfb xauth dbus x11-utils xdotool imagemagick procps
   webkit2gtk-driver chromium
+  at-spi2-core python3-pyatspi python3-gi fonts-inter
   strace desktop-file-utils appstream dpkg-dev file binutils
 )
 

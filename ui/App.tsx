@@ -56,6 +56,7 @@ export default function App() {
               key={id}
               type="button"
               className={id === active ? "nav-item active" : "nav-item"}
+              aria-current={id === active ? "page" : undefined}
               onClick={() => setActive(id)}
             >
               <Icon size={17} />

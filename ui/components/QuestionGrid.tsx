@@ -12,7 +12,7 @@ export function QuestionGrid({ questions, options, defaultValue }: QuestionGridP
       {questions.map((question) => (
         <label key={question}>
           {question}
-          <SelectControl defaultValue={defaultValue} options={options} />
+          <SelectControl caption={question} defaultValue={defaultValue} options={options} />
         </label>
       ))}
     </section>

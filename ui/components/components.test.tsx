@@ -111,18 +111,18 @@ const structures: [string, ReactElement, string][] = [
         { kind: "select", label: "D", defaultValue: "m", options: [{ value: "w", text: "W" }, { value: "m", text: "M" }] },
       ]}
     />,
-    'section.form-band(label("A",input[type=number][min=5][value=5]),label("B",input[type=number][step=0.01][value=0.24]),' +
-      'label("C",input[type=date][value=2026-06-19]),label("D",select(option[value=w]("W"),option[value=m][selected=]("M"))))',
+    'section.form-band(label("A",input[type=number][aria-label=A][min=5][value=5]),label("B",input[type=number][aria-label=B][step=0.01][value=0.24]),' +
+      'label("C",input[type=date][aria-label=C][value=2026-06-19]),label("D",select[aria-label=D](option[value=w]("W"),option[value=m][selected=]("M"))))',
   ],
   [
     "form stack",
     <FormStack fields={[{ kind: "number", label: "Shares", defaultValue: 100 }]} />,
-    'div.form-stack(label("Shares",input[type=number][value=100]))',
+    'div.form-stack(label("Shares",input[type=number][aria-label=Shares][value=100]))',
   ],
   [
     "question grid",
     <QuestionGrid questions={["Q1", "Q2"]} options={[{ value: "a", text: "A" }]} defaultValue="a" />,
-    'section.question-grid(label("Q1",select(option[value=a][selected=]("A"))),label("Q2",select(option[value=a][selected=]("A"))))',
+    'section.question-grid(label("Q1",select[aria-label=Q1](option[value=a][selected=]("A"))),label("Q2",select[aria-label=Q2](option[value=a][selected=]("A"))))',
   ],
   [
     "settings grid: enabled and disabled rows",

@@ -33,9 +33,18 @@ export interface SelectField {
 
 export type Field = NumberField | DateField | SelectField;
 
-export function SelectControl({ defaultValue, options }: { defaultValue: string; options: readonly SelectOption[] }) {
+// Each control stands inside its label, and the engine names it by the
+// label's whole text, its own value included ("Strike 285"): `aria-label`
+// gives it its caption alone as its name.
+interface SelectControlProps {
+  caption: string;
+  defaultValue: string;
+  options: readonly SelectOption[];
+}
+
+export function SelectControl({ caption, defaultValue, options }: SelectControlProps) {
   return (
-    <select defaultValue={defaultValue}>
+    <select aria-label={caption} defaultValue={defaultValue}>
       {options.map(({ value, text }) => (
         <option key={value} value={value}>
           {text}
@@ -46,12 +55,13 @@ export function SelectControl({ defaultValue, options }: { defaultValue: string;
 }
 
 function NumberControl(field: NumberField) {
-  const { min, step } = field;
+  const { label, min, step } = field;
   if ("onChange" in field) {
     const { value, onChange } = field;
     return (
       <input
         type="number"
+        aria-label={label}
         min={min}
         step={step}
         value={value}
@@ -59,7 +69,7 @@ function NumberControl(field: NumberField) {
       />
     );
   }
-  return <input type="number" min={min} step={step} defaultValue={field.defaultValue} />;
+  return <input type="number" aria-label={label} min={min} step={step} defaultValue={field.defaultValue} />;
 }
 
 function Control({ field }: { field: Field }) {
@@ -67,9 +77,9 @@ function Control({ field }: { field: Field }) {
     case "number":
       return <NumberControl {...field} />;
     case "date":
-      return <input type="date" defaultValue={field.defaultValue} />;
+      return <input type="date" aria-label={field.label} defaultValue={field.defaultValue} />;
     case "select":
-      return <SelectControl defaultValue={field.defaultValue} options={field.options} />;
+      return <SelectControl caption={field.label} defaultValue={field.defaultValue} options={field.options} />;
   }
 }
 

@@ -41,11 +41,11 @@ describe("OptionsChainSimulatorScreen", () => {
     const [title, form] = childOutlines(main);
     expect(title).toBe('div.screen-title(div(p.eyebrow("Contract analyzer"),h1("Options Chain Simulator")))');
     expect(form).toBe(
-      'section.form-band(label("Expiration",input[type=date][value=2026-06-19]),' +
-        'label("Strike",input[type=number][value=285]),' +
-        'label("Delta",input[type=number][step=0.01][value=0.24]),' +
-        'label("Premium",input[type=number][step=0.01][value=2.2]),' +
-        'label("Underlying",input[type=number][step=0.01][value=275]))',
+      'section.form-band(label("Expiration",input[type=date][aria-label=Expiration][value=2026-06-19]),' +
+        'label("Strike",input[type=number][aria-label=Strike][value=285]),' +
+        'label("Delta",input[type=number][aria-label=Delta][step=0.01][value=0.24]),' +
+        'label("Premium",input[type=number][aria-label=Premium][step=0.01][value=2.2]),' +
+        'label("Underlying",input[type=number][aria-label=Underlying][step=0.01][value=275]))',
     );
     expect(metricTiles(main)).toEqual(optionMetrics("0.80%", "9.6%", "$272.80"));
   });
@@ -94,11 +94,11 @@ describe("WheelSimulatorScreen", () => {
     expect(columns).toBe(
       "section.two-column(" +
         'div.panel(div.panel-heading(h2("Put Phase"),span("30-45 DTE")),div.form-stack(' +
-        'label("Put strike",input[type=number][value=270]),label("Put premium",input[type=number][value=2.35]),' +
-        'label("Cash collateral",input[type=number][value=27000]))),' +
+        'label("Put strike",input[type=number][aria-label=Put strike][value=270]),label("Put premium",input[type=number][aria-label=Put premium][value=2.35]),' +
+        'label("Cash collateral",input[type=number][aria-label=Cash collateral][value=27000]))),' +
         'div.panel(div.panel-heading(h2("Call Phase"),span("If assigned")),div.form-stack(' +
-        'label("Call strike",input[type=number][value=285]),label("Call premium",input[type=number][value=2.2]),' +
-        'label("Shares",input[type=number][value=100]))))',
+        'label("Call strike",input[type=number][aria-label=Call strike][value=285]),label("Call premium",input[type=number][aria-label=Call premium][value=2.2]),' +
+        'label("Shares",input[type=number][aria-label=Shares][value=100]))))',
     );
     expect(notice).toBe(
       'section.notice-band(icon:triangle-alert@18,p("No naked puts, no margin, no leverage, no martingale, and no automatic doubling down."))',

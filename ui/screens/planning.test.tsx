@@ -23,9 +23,9 @@ describe("DepositPlannerScreen", () => {
     const [title, form, , panel] = childOutlines(main);
     expect(title).toBe('div.screen-title(div(p.eyebrow("Contribution engine"),h1("Deposit Planner")))');
     expect(form).toBe(
-      'section.form-band(label("Deposit amount",input[type=number][min=5][value=5]),' +
-        'label("Frequency",select(option[value=weekly][selected=]("Weekly"),option[value=monthly]("Monthly"))),' +
-        'label("Horizon in months",input[type=number][min=1][value=120]))',
+      'section.form-band(label("Deposit amount",input[type=number][aria-label=Deposit amount][min=5][value=5]),' +
+        'label("Frequency",select[aria-label=Frequency](option[value=weekly][selected=]("Weekly"),option[value=monthly]("Monthly"))),' +
+        'label("Horizon in months",input[type=number][aria-label=Horizon in months][min=1][value=120]))',
     );
     expect(panel).toBe(
       'section.panel(div.panel-heading(h2("Deposit Priority"),span("New cash first")),div.rule-grid(' +
@@ -125,8 +125,10 @@ describe("RiskQuestionnaireScreen", () => {
     const [title, grid, gauge, lock] = childOutlines(main);
     expect(title).toBe('div.screen-title(div(p.eyebrow("Guardrails"),h1("Risk Questionnaire")))');
     const scale =
-      'select(option[value=conservative]("Conservative"),option[value=balanced][selected=]("Balanced"),option[value=aggressive]("Aggressive"))';
-    expect(grid).toBe(`section.question-grid(${questions.map((q) => `label(${JSON.stringify(q)},${scale})`).join(",")})`);
+      '(option[value=conservative]("Conservative"),option[value=balanced][selected=]("Balanced"),option[value=aggressive]("Aggressive"))';
+    expect(grid).toBe(
+      `section.question-grid(${questions.map((q) => `label(${JSON.stringify(q)},select[aria-label=${q}]${scale})`).join(",")})`,
+    );
     expect(gauge).toBe(
       'section.notice-band(icon:gauge@18,p("Custom profiles warn when aggressive income strategies exceed 40% of the portfolio."))',
     );

@@ -32,10 +32,10 @@ describe("SettingsScreen", () => {
       ).join(",")})`,
     );
     expect(limits).toBe(
-      'section.form-band(label("Max position size",input[type=number][value=15]),' +
-        'label("Max sector exposure",input[type=number][value=30]),' +
-        'label("Drawdown pause",input[type=number][value=18]),' +
-        'label("Slippage assumption",input[type=number][step=0.001][value=0.001]))',
+      'section.form-band(label("Max position size",input[type=number][aria-label=Max position size][value=15]),' +
+        'label("Max sector exposure",input[type=number][aria-label=Max sector exposure][value=30]),' +
+        'label("Drawdown pause",input[type=number][aria-label=Drawdown pause][value=18]),' +
+        'label("Slippage assumption",input[type=number][aria-label=Slippage assumption][step=0.001][value=0.001]))',
     );
   });
 

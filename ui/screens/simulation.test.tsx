@@ -13,12 +13,12 @@ describe("BacktestingScreen", () => {
     const [title, form, , panel] = childOutlines(main);
     expect(title).toBe('div.screen-title(div(p.eyebrow("Simulation lab"),h1("Backtesting")))');
     expect(form).toBe(
-      'section.form-band(label("Start date",input[type=date][value=2015-01-01]),' +
-        'label("End date",input[type=date][value=2025-12-31]),' +
-        'label("Initial capital",input[type=number][value=500]),' +
-        'label("Recurring deposit",input[type=number][value=5]),' +
-        'label("Slippage",input[type=number][step=0.001][value=0.001]),' +
-        'label("Tax drag",input[type=number][step=0.01][value=0.15]))',
+      'section.form-band(label("Start date",input[type=date][aria-label=Start date][value=2015-01-01]),' +
+        'label("End date",input[type=date][aria-label=End date][value=2025-12-31]),' +
+        'label("Initial capital",input[type=number][aria-label=Initial capital][value=500]),' +
+        'label("Recurring deposit",input[type=number][aria-label=Recurring deposit][value=5]),' +
+        'label("Slippage",input[type=number][aria-label=Slippage][step=0.001][value=0.001]),' +
+        'label("Tax drag",input[type=number][aria-label=Tax drag][step=0.01][value=0.15]))',
     );
     expect(panel).toBe(
       'section.panel(div.panel-heading(h2("Regime Tests"),span("Bull, bear, sideways, high volatility, rates, crash, recovery")),' +

@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+"""The accessibility tree of one running process, read over AT-SPI as a
+screen reader reads it.
+
+Run with Debian's /usr/bin/python3 (python3-pyatspi) on the session bus
+where the accessibility bus runs. Usage: atspi.py PID
+
+Reads one JSON request per line on standard input and answers each with one
+JSON line on standard output:
+  {"cmd": "tree"}                -> {"tree": node}  the whole tree of the app
+  {"cmd": "press", "name": N}    -> {"pressed": N}  the first push button
+                                    named N performs its first action
+Errors are answered as {"error": text}.
+
+A node is {"role", "name", "attributes", "states", "children"}; a table also
+carries "columns", its column headers ({"role", "text"}) as its Table
+interface gives them, and its rows are not walked; a label also carries
+"text", its own words (a control inside it shows as U+FFFC or not at all).
+"""
+import json
+import sys
+
+import pyatspi
+
+# Icons and the inside of a table say nothing the checks need; skipping them
+# keeps a walk over D-Bus short.
+LEAF_ROLES = {"image", "table"}
+CONTROL_ROLES = {"combo box", "entry", "spin button", "check box", "date editor"}
+
+
+def application(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def spoken_text(accessible):
+    """What a screen reader says for a cell: its name, else its text."""
+    if accessible.name:
+        return accessible.name
+    try:
+        text = accessible.queryText()
+    except NotImplementedError:
+        return "".join(spoken_text(child) for child in accessible if child is not None)
+    return text.getText(0, -1)
+
+
+def caption_text(label):
+    """A label's own words, without those of the control inside it."""
+    try:
+        text = label.queryText()
+    except NotImplementedError:
+        return "".join(spoken_text(c) for c in label if c is not None and c.getRoleName() not in CONTROL_ROLES)
+    return text.getText(0, -1)
+
+
+def column_headers(accessible):
+    """Each column's header as the Table interface gives it: role and text."""
+    table = accessible.queryTable()
+    headers = []
+    for column in range(table.nColumns):
+        header = table.getColumnHeader(column)
+        headers.append(None if header is None else {"role": header.getRoleName(), "text": spoken_text(header)})
+    return headers
+
+
+def node(accessible):
+    role = accessible.getRoleName()
+    found = {
+        "role": role,
+        "name": accessible.name,
+        "attributes": dict(a.split(":", 1) for a in accessible.getAttributes() if ":" in a),
+        "states": sorted(pyatspi.stateToString(s) for s in accessible.getState().getStates()),
+        "children": [],
+    }
+    if role == "table":
+        found["columns"] = column_headers(accessible)
+    if role == "label":
+        found["text"] = caption_text(accessible)
+    if role not in LEAF_ROLES:
+        found["children"] = [node(child) for child in accessible if child is not None]
+    return found
+
+
+def find_button(accessible, name):
+    if accessible.getRoleName() == "push button" and accessible.name == name:
+        return accessible
+    if accessible.getRoleName() in LEAF_ROLES:
+        return None
+    for child in accessible:
+        if child is None:
+            continue
+        found = find_button(child, name)
+        if found is not None:
+            return found
+    return None
+
+
+def answer(app, request):
+    if request.get("cmd") == "tree":
+        return {"tree": node(app)}
+    if request.get("cmd") == "press":
+        button = find_button(app, request["name"])
+        if button is None:
+            return {"error": "no push button named %r" % request["name"]}
+        button.queryAction().doAction(0)
+        return {"pressed": request["name"]}
+    return {"error": "unknown request %r" % request}
+
+
+def main():
+    pid = int(sys.argv[1])
+    for line in sys.stdin:
+        app = application(pid)
+        try:
+            reply = answer(app, json.loads(line)) if app else {"error": "no accessible application with pid %d" % pid}
+        except Exception as error:  # a reply, not a dead helper: the test reports it
+            reply = {"error": "%s: %s" % (type(error).__name__, error)}
+        print(json.dumps(reply), flush=True)
+
+
+if __name__ == "__main__":
+    main()
