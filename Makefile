@@ -3,7 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILD := build
 
-.PHONY: all deps page build run test test-cpp test-page-unit test-page-browser test-e2e clean bench
+.PHONY: all deps page build run test test-cpp test-cpp-dev test-page-unit test-page-browser test-e2e clean bench
 
 all: build
 
@@ -25,10 +25,19 @@ run: build
 
 # Every layer runs even when an earlier one fails; the run fails if any did.
 test: build
-	$(MAKE) -k test-cpp test-page-unit test-page-browser test-e2e test-fuzz-smoke test-asan test-packaging
+	$(MAKE) -k test-cpp test-cpp-dev test-page-unit test-page-browser test-e2e test-fuzz-smoke test-asan test-packaging
 
 test-cpp:
 	ctest --test-dir $(BUILD)/release --output-on-failure
+
+# The core unit tests of a development build, whose origin check also
+# admits the dev server's page: only here do the look-alike origins meet a
+# check that could let them in. The core alone, without the window.
+test-cpp-dev:
+	@test -f dist/index.html || $(MAKE) page
+	cmake -S shell -B $(BUILD)/dev-core -DCMAKE_BUILD_TYPE=Release -DORVALIS_DEV_SERVER=ON -DORVALIS_BUILD_APP=OFF
+	cmake --build $(BUILD)/dev-core --target orvalis_core_tests -j $(JOBS)
+	ctest --test-dir $(BUILD)/dev-core --output-on-failure
 
 test-page-unit:
 	npx vitest run

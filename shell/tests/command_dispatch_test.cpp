@@ -261,16 +261,54 @@ TEST(AnswerBridgeMessage, RefusesATextOverOneMebibyteUnreadAndAnswersUpToIt) {
             kPosture);
 }
 
-// The dev server's page is the app's own only in a build made for make dev;
-// the shipped build neither knows the address nor accepts its origin.
+// The dev server's page is the app's own only in a build made for make dev
+// (make test-cpp-dev runs these on one); the shipped build neither knows the
+// address nor accepts its origin. Look-alikes are refused in both.
 TEST(IsOwnOrigin, DevServerPageOnlyInADevelopmentBuild) {
   const bool dev_build = !kDevServerOrigin.empty();
   EXPECT_EQ(make_app_config().dev_url.empty(), !dev_build);
-  EXPECT_EQ(is_own_origin("http://127.0.0.1:1420/", "http://127.0.0.1:1420"), dev_build);
-  EXPECT_EQ(is_own_origin("http://127.0.0.1:1420/screens/x.tsx?t=1", "http://127.0.0.1:1420"), dev_build);
-  EXPECT_FALSE(is_own_origin("http://127.0.0.1:14200/", "http://127.0.0.1:14200"));
-  EXPECT_FALSE(is_own_origin("http://127.0.0.1:1420.evil/", "http://127.0.0.1:1420.evil"));
-  EXPECT_FALSE(is_own_origin("", ""));
+  struct Case {
+    std::string_view url;
+    std::string_view origin;
+    bool own_in_dev_build;
+  } cases[] = {
+      {"http://127.0.0.1:1420/", "http://127.0.0.1:1420", true},
+      {"http://127.0.0.1:1420", "http://127.0.0.1:1420", true},
+      {"http://127.0.0.1:1420/screens/x.tsx?t=1", "http://127.0.0.1:1420", true},
+      {"http://127.0.0.1:1420?x", "http://127.0.0.1:1420", true},
+      {"http://127.0.0.1:14200/", "http://127.0.0.1:14200", false},
+      {"http://127.0.0.1:1421/", "http://127.0.0.1:1421", false},
+      {"http://127.0.0.1:142/", "http://127.0.0.1:142", false},
+      {"http://127.0.0.1:1420.evil/", "http://127.0.0.1:1420.evil", false},
+      {"http://127.0.0.1:1420.evil/", "http://127.0.0.1:1420", false},
+      {"http://127.0.0.1:1420@evil/", "http://evil", false},
+      {"http://localhost:1420/", "http://localhost:1420", false},
+      {"https://127.0.0.1:1420/", "https://127.0.0.1:1420", false},
+      {"http://127.0.0.1:1420/", "http://127.0.0.1:1421", false},
+      {"http://127.0.0.1:1421/", "http://127.0.0.1:1420", false},
+      {"http://127.0.0.1:1420/", "null", false},
+      {"", "", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(is_own_origin(c.url, c.origin), dev_build && c.own_in_dev_build) << c.url << " (" << c.origin << ")";
+  }
+}
+
+// What the dev server's page and a page of another port get from the
+// dispatcher: the application command answers only the former, and only in
+// a development build.
+TEST(DispatchCommand, DevServerPageIsAnsweredOnlyInADevelopmentBuild) {
+  const bool dev_build = !kDevServerOrigin.empty();
+  const PermissionTable permissions = make_permission_table();
+  const BridgeMessage dev_page{"local_security_posture", "http://127.0.0.1:1420/", "http://127.0.0.1:1420", "null"};
+  const CommandReply reply = dispatch_command(dev_page, "main", permissions, security_posture_handler);
+  EXPECT_EQ(reply.ok, dev_build);
+  EXPECT_EQ(reply.body, dev_build ? std::string(kPosture) : "Command local_security_posture not allowed by ACL");
+
+  const BridgeMessage other_port{"local_security_posture", "http://127.0.0.1:1421/", "http://127.0.0.1:1421", "null"};
+  const CommandReply refused = dispatch_command(other_port, "main", permissions, security_posture_handler);
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.body, "Command local_security_posture not allowed by ACL");
 }
 
 }  // namespace

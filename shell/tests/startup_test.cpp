@@ -73,17 +73,23 @@ TEST(StartApplication, EveryFailureEndsWith101AndAReport) {
     const char* name;
     decltype(StartupHooks::run_on_thread) run_on_thread;
     bool context_throws;
-    std::optional<RunError> run_error;
+    std::function<std::optional<RunError>()> run_step;
     std::vector<std::string> reports;  // in order, each on its own line
     int run_calls;
   };
   const auto refuse_thread = [](const char*, std::size_t, const std::function<void()>&) { return EAGAIN; };
+  const auto runs_fine = [] { return std::optional<RunError>{}; };
   const Case cases[] = {
-      {"thread cannot be created", refuse_thread, false, std::nullopt, {no_thread}, 0},
-      {"context creation throws", run_on_posix_thread, true, std::nullopt,
+      {"thread cannot be created", refuse_thread, false, runs_fine, {no_thread}, 0},
+      {"context creation throws", run_on_posix_thread, true, runs_fine,
        {"icon renderer exploded", "generated context failed during creation"}, 0},
-      {"run fails", run_on_posix_thread, false, RunError{"cannot open display"},
+      {"run fails", run_on_posix_thread, false, [] { return std::optional<RunError>{{"cannot open display"}}; },
        {"failed to run Orvalis: cannot open display"}, 1},
+      {"run throws", run_on_posix_thread, false,
+       []() -> std::optional<RunError> { throw std::runtime_error("menu model rejected"); },
+       {"failed to run Orvalis: menu model rejected"}, 1},
+      {"run throws something that is no exception", run_on_posix_thread, false,
+       []() -> std::optional<RunError> { throw 7; }, {"failed to run Orvalis: unknown error"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,7 +102,7 @@ TEST(StartApplication, EveryFailureEndsWith101AndAReport) {
         },
         .run = [&](CommandHandler, AppContext) {
           ++run_calls;
-          return c.run_error;
+          return c.run_step();
         },
     };
     std::ostringstream err;

@@ -1,6 +1,7 @@
 // The app frame in a real engine, served under the shell's policy: the brand,
 // the fourteen entries and switching between them.
 import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
 import { after, before, test } from "node:test";
 import { openApp, startHarness } from "./lib/browser.mjs";
 
@@ -36,6 +37,31 @@ async function sidebar(page) {
   );
 }
 
+// The policy header as a map of directive name to sources; the order of
+// the directives is not fixed.
+function directives(policy) {
+  return new Map(
+    policy.split(";").map((part) => {
+      const [name, ...sources] = part.trim().split(/\s+/);
+      return [name, sources];
+    }),
+  );
+}
+
+// The policy the document must carry: the four configured directives, the
+// script directive naming the script bundle the page loads by its SHA-256.
+async function expectedDirectives(page) {
+  const src = await page.$eval("script[type=module]", (script) => script.src);
+  const script = await (await page.request.get(src)).body();
+  const hash = `'sha256-${createHash("sha256").update(script).digest("base64")}'`;
+  return new Map([
+    ["default-src", ["'self'"]],
+    ["img-src", ["'self'", "data:"]],
+    ["style-src", ["'self'", "'unsafe-inline'"]],
+    ["script-src", ["'self'", hash]],
+  ]);
+}
+
 const activeLabels = (entries) => entries.filter((e) => e.className === "nav-item active").map((e) => e.label);
 
 test("first display: brand, fourteen entries in order, Dashboard active, policy served and kept", async (t) => {
@@ -44,7 +70,7 @@ test("first display: brand, fourteen entries in order, Dashboard active, policy 
   const { page, response } = app;
 
   assert.equal(response.headers()["content-type"], "text/html");
-  assert.equal(response.headers()["content-security-policy"], harness.server.policy);
+  assert.deepEqual(directives(response.headers()["content-security-policy"]), await expectedDirectives(page));
   assert.deepEqual(
     await page.$eval(".sidebar .brand", (brand) => ({
       mark: brand.querySelector(".brand-mark").textContent,

@@ -1,9 +1,9 @@
 // How the frame and every layout pattern reflow across the two breakpoints,
-// measured on the live page with the pattern fixture mounted as its screen.
+// measured on the live page, on each of the fourteen screens in turn.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
+import { SCREENS } from "../e2e/lib/screens.mjs";
 import { openApp, startHarness } from "./lib/browser.mjs";
-import { mountFixture } from "./lib/fixture.mjs";
 
 const HEIGHT = 860;
 
@@ -36,7 +36,9 @@ const STAGES = {
 // tableScrolls: the table's frame is narrower than the table's 860px minimum.
 // pageFits: the document is no wider than the viewport. At 1101px the six
 // scenario columns (120px at least each) need more room than the screen has,
-// and below 320px the body's minimum width makes the page scroll sideways.
+// so a screen with a scenario grid is wider than the viewport there (every
+// other screen fits); below 320px the body's minimum width makes every page
+// scroll sideways.
 const WIDTHS = [
   { width: 1280, stage: "wide", tableScrolls: false, pageFits: true },
   { width: 1101, stage: "wide", tableScrolls: true, pageFits: false },
@@ -51,14 +53,21 @@ let app;
 before(async () => {
   harness = await startHarness();
   app = await openApp(harness, { width: 1280, height: HEIGHT });
-  await mountFixture(app.page);
 });
 after(async () => {
   await app?.close();
   await harness?.stop();
 });
 
-// Everything the reflow table checks, measured in one pass.
+// Shows the screen of a sidebar entry.
+async function show(label) {
+  await app.page.getByRole("button", { name: label, exact: true }).click();
+  await app.page.waitForFunction((title) => document.querySelector("main.screen h1")?.textContent === title,
+    SCREENS.find((s) => s.label === label).title);
+}
+
+// Everything the reflow table checks, measured in one pass on the screen
+// shown: grids and tables that the screen lacks are simply absent.
 function measure(gridSelectors) {
   const style = (el) => getComputedStyle(el);
   const box = (el) => el.getBoundingClientRect();
@@ -68,62 +77,99 @@ function measure(gridSelectors) {
   };
   const shell = document.querySelector(".app-shell");
   const sidebar = document.querySelector(".sidebar");
-  const screen = document.querySelector(".app-shell > main.screen[data-fixture]");
+  const screen = document.querySelector(".app-shell > main.screen");
   const title = screen.querySelector(".screen-title");
   const [block, action] = [...title.children].map(box);
-  const wrap = screen.querySelector(".table-wrap");
   const navLefts = [...document.querySelectorAll("nav .nav-item")].map((b) => Math.round(box(b).left));
   const grids = {};
   for (const selector of gridSelectors) {
-    grids[selector] = [...new Set([...screen.querySelectorAll(selector)].map(columns))];
+    const found = [...screen.querySelectorAll(selector)];
+    if (found.length) grids[selector] = [...new Set(found.map(columns))];
   }
+  const wraps = [...screen.querySelectorAll(".table-wrap")];
   return {
-    shell:
-      box(sidebar).width === 276 && box(screen).left === box(sidebar).right
-        ? "column"
-        : box(sidebar).width === box(shell).width && box(screen).top >= box(sidebar).bottom
-          ? "top"
-          : "neither",
-    position: style(sidebar).position,
-    nav: new Set(navLefts).size,
-    h1: style(screen.querySelector("h1")).fontSize,
-    padding: style(screen).padding,
-    action:
-      action.top === block.top && action.left >= block.right
+    frame: {
+      shell:
+        box(sidebar).width === 276 && box(screen).left === box(sidebar).right
+          ? "column"
+          : box(sidebar).width === box(shell).width && box(screen).top >= box(sidebar).bottom
+            ? "top"
+            : "neither",
+      position: style(sidebar).position,
+      nav: new Set(navLefts).size,
+      h1: style(screen.querySelector("h1")).fontSize,
+      padding: style(screen).padding,
+    },
+    action: !action
+      ? null
+      : action.top === block.top && action.left >= block.right
         ? "right"
         : action.top >= block.bottom
           ? "below"
           : "neither",
     grids,
-    tableScrolls: wrap.scrollWidth > wrap.clientWidth,
-    wrapInsideScreen: box(wrap).right <= box(screen).right - parseFloat(style(screen).paddingRight),
+    tableScrolls: wraps.map((wrap) => wrap.scrollWidth > wrap.clientWidth),
+    wrapInsideScreen: wraps.map(
+      (wrap) => box(wrap).right <= box(screen).right - parseFloat(style(screen).paddingRight),
+    ),
+    scenarioGrid: screen.querySelector(".scenario-grid") !== null,
     pageFits: document.documentElement.scrollWidth <= document.documentElement.clientWidth,
   };
 }
+
+// The measurements of every screen, by label.
+async function measureEveryScreen(gridSelectors) {
+  const measured = {};
+  for (const { label } of SCREENS) {
+    await show(label);
+    measured[label] = await app.page.evaluate(measure, gridSelectors);
+  }
+  return measured;
+}
+
+// Per grid pattern, the column counts seen on all screens together.
+function gridsOfAll(measured) {
+  const counts = {};
+  for (const { grids } of Object.values(measured)) {
+    for (const [selector, seen] of Object.entries(grids)) counts[selector] = [...new Set([...(counts[selector] ?? []), ...seen])];
+  }
+  return counts;
+}
+
+const byLabel = (measured, pick) => Object.fromEntries(Object.entries(measured).map(([label, m]) => [label, pick(m)]));
 
 for (const { width, stage, tableScrolls, pageFits } of WIDTHS) {
   test(`layout at a viewport ${width}px wide`, async () => {
     await app.page.setViewportSize({ width, height: HEIGHT });
     const expected = STAGES[stage];
-    const got = await app.page.evaluate(measure, Object.keys(expected.grids));
-    const { grids, ...frame } = expected;
+    const { grids, action, ...frame } = expected;
+    const measured = await measureEveryScreen(Object.keys(grids));
+
+    assert.deepEqual(byLabel(measured, (m) => m.frame), byLabel(measured, () => frame));
+    const actions = Object.values(measured).map((m) => m.action).filter((a) => a !== null);
+    assert.ok(actions.length > 0, "some screen has an action in its title row");
+    assert.deepEqual(actions, actions.map(() => action));
     assert.deepEqual(
-      { shell: got.shell, position: got.position, nav: got.nav, h1: got.h1, padding: got.padding, action: got.action },
-      frame,
-    );
-    assert.deepEqual(
-      got.grids,
+      gridsOfAll(measured),
       Object.fromEntries(Object.entries(grids).map(([selector, count]) => [selector, [count]])),
     );
+    const wraps = Object.values(measured).flatMap((m) => m.tableScrolls);
+    assert.ok(wraps.length > 0, "some screen has a table");
+    assert.deepEqual(wraps, wraps.map(() => tableScrolls));
     assert.deepEqual(
-      { tableScrolls: got.tableScrolls, wrapInsideScreen: got.wrapInsideScreen, pageFits: got.pageFits },
-      { tableScrolls, wrapInsideScreen: true, pageFits },
+      Object.values(measured).flatMap((m) => m.wrapInsideScreen),
+      wraps.map(() => true),
     );
+    const fits = (m) => (width >= 320 && !pageFits ? !m.scenarioGrid : pageFits);
+    assert.ok(Object.values(measured).some((m) => m.scenarioGrid), "some screen has a scenario grid");
+    assert.deepEqual(byLabel(measured, (m) => m.pageFits), byLabel(measured, fits));
   });
 }
 
 test("the sidebar scrolls away with the page above 1100px and stays in view at 1100px", async (t) => {
   t.after(() => app.page.evaluate(() => window.scrollTo(0, 0)));
+  // The longest screen, with room to scroll at both widths.
+  await show("Agent Monitor");
   for (const [width, top] of [
     [1101, -300],
     [1100, 0],
@@ -137,20 +183,56 @@ test("the sidebar scrolls away with the page above 1100px and stays in view at 1
   }
 });
 
+// The computed style properties of the first element matching `selector`
+// on the first screen that has one.
+async function styleOnSomeScreen(selector, properties) {
+  for (const { label } of SCREENS) {
+    await show(label);
+    const found = await app.page.evaluate(
+      ([css, names]) => {
+        const element = document.querySelector(css);
+        return element && names.map((name) => getComputedStyle(element)[name]);
+      },
+      [selector, properties],
+    );
+    if (found) return found;
+  }
+  throw new Error(`no screen shows ${selector}`);
+}
+
+// The colour of a metric value without a tone class. Every metric of the
+// real screens carries a tone, so one value is copied without its class
+// into its own tile, measured and removed.
+async function untonedMetricColour() {
+  for (const { label } of SCREENS) {
+    await show(label);
+    const colour = await app.page.evaluate(() => {
+      const toned = document.querySelector(".metric strong");
+      if (!toned) return null;
+      const untoned = toned.cloneNode(true);
+      untoned.removeAttribute("class");
+      toned.after(untoned);
+      const { color } = getComputedStyle(untoned);
+      untoned.remove();
+      return color;
+    });
+    if (colour) return colour;
+  }
+  throw new Error("no screen shows a metric");
+}
+
 test("weights, tones and card icons", async () => {
   await app.page.setViewportSize({ width: 1280, height: HEIGHT });
-  const got = await app.page.evaluate(() => {
-    const style = (selector) => getComputedStyle(document.querySelector(selector));
-    return {
-      weights: ["h1", "h2", "th"].map((s) => style(s).fontWeight),
-      untoned: style(".metric strong:not([class])").color,
-      neutral: style(".metric-neutral").color,
-      pageText: style(":root").color,
-      engineIcon: [style(".engine:not(.agent-card) svg").color, style(".engine:not(.agent-card) svg").marginBottom],
-      agentIcon: [style(".agent-card-top svg").color, style(".agent-card-top svg").marginBottom],
-      minHeights: [style(".engine:not(.agent-card)").minHeight, style(".agent-card").minHeight],
-    };
-  });
+  const one = async (selector, property) => (await styleOnSomeScreen(selector, [property]))[0];
+  const got = {
+    weights: [await one("h1", "fontWeight"), await one("h2", "fontWeight"), await one("th", "fontWeight")],
+    untoned: await untonedMetricColour(),
+    neutral: await one(".metric-neutral", "color"),
+    pageText: await one(":root", "color"),
+    engineIcon: await styleOnSomeScreen(".engine:not(.agent-card) svg", ["color", "marginBottom"]),
+    agentIcon: await styleOnSomeScreen(".agent-card-top svg", ["color", "marginBottom"]),
+    minHeights: [await one(".engine:not(.agent-card)", "minHeight"), await one(".agent-card", "minHeight")],
+  };
   const blue = "rgb(34, 102, 170)";
   assert.deepEqual(got, {
     weights: ["400", "400", "700"],
@@ -166,6 +248,7 @@ test("weights, tones and card icons", async () => {
 test("hovering an entry gives it the active look until the pointer leaves", async () => {
   const { page } = app;
   await page.setViewportSize({ width: 1280, height: HEIGHT });
+  await show("Dashboard");
   const look = (label) =>
     page
       .getByRole("button", { name: label, exact: true })

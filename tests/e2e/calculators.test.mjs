@@ -1,6 +1,7 @@
 // The two calculators on the real app with real key input: every step types
 // into a field as a user does, then the fields and figures must read as
-// listed. Steps run in order; each starts from what the one before left.
+// listed. Each test opens its screen afresh; within a test the steps run in
+// order, each starting from what the one before left.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { isDeepStrictEqual } from "node:util";
@@ -60,8 +61,16 @@ async function reading(fieldIds) {
   return { fields, figures: await metrics(app.session) };
 }
 
-async function runSteps(screenLabel, steps) {
+// Mounts the screen anew, whatever the tests before left: a visit to
+// another screen first, since a click on the active entry keeps the screen.
+async function openFresh(screenLabel) {
+  const elsewhere = screenLabel === "Dashboard" ? "Settings" : "Dashboard";
+  await app.session.click(entries.get(elsewhere));
   await app.session.click(entries.get(screenLabel));
+}
+
+async function runSteps(screenLabel, steps) {
+  await openFresh(screenLabel);
   const captions = Object.keys(steps[0].expect.fields);
   const fieldIds = {};
   for (const caption of captions) fieldIds[caption] = await field(app.session, caption);
@@ -83,7 +92,11 @@ test("Options Chain Simulator: typed premiums and underlying prices give the lis
 });
 
 test("typed values stay on a click of the active entry and are gone after a visit elsewhere", async () => {
+  await openFresh("Options Chain Simulator");
   const premium = await field(app.session, PREMIUM);
+  await typeKeys(app.session, premium, [SELECT_ALL, "0.01", KEY.home, "-"]);
+  await waitFor("the typed premium", async () => (await valueOf(app.session, premium)) === "-0.01", 5000).catch(() => {});
+  assert.equal(await valueOf(app.session, premium), "-0.01");
   await app.session.click(entries.get("Options Chain Simulator"));
   assert.equal(await valueOf(app.session, premium), "-0.01");
   await app.session.click(entries.get("Deposit Planner"));

@@ -11,15 +11,21 @@ after(async () => app?.close());
 
 const value = () => app.session.execute("return document.getElementById('probe').value");
 
-test("select all, copy, paste, undo and redo", async () => {
+// A fresh, empty, focused field at the top of the page, for one test's keys.
+async function freshProbe() {
   const field = await app.session.execute(
-    `const input = document.createElement("input");
+    `document.getElementById("probe")?.remove();
+     const input = document.createElement("input");
      input.id = "probe";
      document.body.prepend(input);
      input.focus();
      return input;`,
   );
-  await app.session.sendKeys(field[ELEMENT], "abc");
+  return field[ELEMENT];
+}
+
+test("select all, copy, paste, undo and redo", async () => {
+  await app.session.sendKeys(await freshProbe(), "abc");
   assert.equal(await value(), "abc");
   const window = await appWindow();
   const selection = () =>
@@ -47,13 +53,18 @@ test("select all, copy, paste, undo and redo", async () => {
 });
 
 test("zoom shortcuts leave the page at its size", async () => {
+  await freshProbe();
   const window = await appWindow();
   const size = () => app.session.execute("return [window.innerWidth, window.innerHeight, window.devicePixelRatio]");
   const before = await size();
-  await pressKeys(window, "ctrl+plus", "ctrl+equal", "ctrl+KP_Add", "ctrl+minus", "ctrl+KP_Subtract", "ctrl+0");
-  // A marker typed after the zoom keys: once it arrives, so have they.
-  await app.session.execute("document.getElementById('probe').value = ''; document.getElementById('probe').focus()");
-  await pressKeys(window, "z");
-  await waitFor("the marker key", async () => (await value()) === "z", 10_000);
-  assert.deepEqual(await size(), before);
+  // One chord at a time, the size read after each: a later chord (Ctrl+0
+  // above all) could undo what an earlier one did.
+  for (const chord of ["ctrl+plus", "ctrl+equal", "ctrl+KP_Add", "ctrl+minus", "ctrl+KP_Subtract", "ctrl+0"]) {
+    await pressKeys(window, chord);
+    // A marker typed after the chord: once it arrives, so has the chord.
+    await app.session.execute("const f = document.getElementById('probe'); f.value = ''; f.focus();");
+    await pressKeys(window, "z");
+    await waitFor(`the marker key after ${chord}`, async () => (await value()) === "z", 10_000);
+    assert.deepEqual(await size(), before, chord);
+  }
 });

@@ -22,6 +22,13 @@ const [RECOMMENDATIONS, TICKETS] = EXPORTS;
 const bytesOf = (file) => (fs.existsSync(file) ? fs.readFileSync(file) : undefined);
 const listing = () => (fs.existsSync(app.downloads) ? fs.readdirSync(app.downloads).sort() : []);
 
+// Each test starts from an empty Download folder, whatever an earlier test
+// saved, and ends without a page error or policy violation.
+function emptyDownloads() {
+  for (const name of listing()) fs.rmSync(path.join(app.downloads, name), { force: true });
+}
+const noProblems = async () => assert.deepEqual(await problems(app.session), []);
+
 // Waits, within a bound, until the folder holds exactly `names` and `file`
 // holds `bytes`; then checks both, so a miss reports what is there.
 async function landed(name, bytes, names) {
@@ -48,6 +55,7 @@ async function exportFrom({ screen, button, buttonText }, then) {
 }
 
 test(`"Export CSV" saves ${RECOMMENDATIONS.fileName}; a second click saves a copy beside it`, async () => {
+  emptyDownloads();
   const { fileName, bytes } = RECOMMENDATIONS;
   const copy = fileName.replace(/\.csv$/, " (1).csv");
   let first;
@@ -64,22 +72,25 @@ test(`"Export CSV" saves ${RECOMMENDATIONS.fileName}; a second click saves a cop
   assert.deepEqual([after.mtimeMs, after.size, after.ino], [before.mtimeMs, before.size, before.ino]);
   assert.ok(bytesOf(first).equals(bytes));
   assert.deepEqual(await shownScreen(app.session), shown);
+  await noProblems();
 });
 
 test(`"Export Tickets" saves ${TICKETS.fileName}`, async () => {
-  const names = [...listing(), TICKETS.fileName].sort();
-  await exportFrom(TICKETS, () => landed(TICKETS.fileName, TICKETS.bytes, names));
+  emptyDownloads();
+  await exportFrom(TICKETS, () => landed(TICKETS.fileName, TICKETS.bytes, [TICKETS.fileName]));
+  await noProblems();
 });
 
-test("both saved files read back as a header and two records carrying the datasets", () => {
+test("both saved files read back as a header and two records carrying the datasets", async () => {
+  emptyDownloads();
+  await exportFrom(RECOMMENDATIONS, () => landed(RECOMMENDATIONS.fileName, RECOMMENDATIONS.bytes, [RECOMMENDATIONS.fileName]));
+  const both = EXPORTS.map((e) => e.fileName).sort();
+  await exportFrom(TICKETS, () => landed(TICKETS.fileName, TICKETS.bytes, both));
   for (const { fileName, columns, records } of EXPORTS) {
     const read = readCsv(fs.readFileSync(path.join(app.downloads, fileName), "utf8"));
     assert.equal(read.length, 3, fileName);
     assert.deepEqual(read[0], columns, fileName);
     assert.deepEqual(keyedRecords(read), records, fileName);
   }
-});
-
-test("no page error or policy violation on the way", async () => {
-  assert.deepEqual(await problems(app.session), []);
+  await noProblems();
 });

@@ -5,8 +5,8 @@
 // not grow with the loop.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { descendants, inPage, launchApp, sleep } from "./lib/app.mjs";
-import { memoryOf } from "./lib/memory.mjs";
+import { descendants, inPage, launchApp } from "./lib/app.mjs";
+import { settledMemoryOf } from "./lib/memory.mjs";
 
 const POSTURE =
   '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}';
@@ -66,10 +66,12 @@ test("odd paths are answered with the document, or with the asset they name", as
 test("another host of the scheme is refused by the page's policy, and shows no app of its own", async () => {
   const refused = await inPage(
     app.session,
-    `const seen = [];
-     document.addEventListener("securitypolicyviolation", (e) => seen.push(e.blockedURI));
+    `const violation = new Promise((resolve) =>
+       document.addEventListener("securitypolicyviolation", (e) => resolve(e.blockedURI), { once: true }));
+     // A refused fetch is reported as a violation, which is waited for; a
+     // fetch that went through has none to wait for.
      fetch("orvalis://other/index.html").then(() => "fetched", (error) => error.name)
-       .then((outcome) => setTimeout(() => done([outcome, seen]), 200));`,
+       .then((outcome) => outcome === "fetched" ? done([outcome, []]) : violation.then((blocked) => done([outcome, [blocked]])));`,
   );
   assert.deepEqual(refused, ["TypeError", ["orvalis://other/index.html"]]);
 
@@ -121,6 +123,19 @@ test("bridge calls with odd names and huge arguments answer as the bridge rules 
   assert.equal(await samePage(), "same page");
 });
 
+test("plugin: commands: one the permission table lists is not found, any other is not allowed", async () => {
+  const cases = [
+    ["plugin:window|inner_size", "Command plugin:window|inner_size not found"],
+    ["plugin:event|emit", "Command plugin:event|emit not found"],
+    ["plugin:fs|read_file", "Command plugin:fs|read_file not allowed by ACL"],
+    ["plugin:app|version_x", "Command plugin:app|version_x not allowed by ACL"],
+    ["plugin:local_security_posture", "Command plugin:local_security_posture not allowed by ACL"],
+  ];
+  for (const [name, text] of cases) {
+    assert.deepEqual(await invokeOutcome(`() => [${JSON.stringify(name)}, {}]`), { error: text }, name);
+  }
+});
+
 async function appPid() {
   const [found] = (await descendants(process.pid)).filter((child) => child.command === "orvalis");
   assert.ok(found, "the app's process");
@@ -138,19 +153,13 @@ function callLoop(count) {
   );
 }
 
-// The UI process after its event loop has had time to return what it can.
-async function settled(pid) {
-  await sleep(2000);
-  return memoryOf(pid);
-}
-
 test("10,000 calls in a tight loop all answer, and the app's process does not grow", async () => {
   const pid = await appPid();
   // A first loop brings the allocator and the engine's caches to their size.
   assert.deepEqual(await callLoop(10_000), [10_000, POSTURE]);
-  const before = await settled(pid);
+  const before = await settledMemoryOf(pid);
   assert.deepEqual(await callLoop(10_000), [10_000, POSTURE]);
-  const after = await settled(pid);
+  const after = await settledMemoryOf(pid);
   console.log(`app process: VmRSS ${before.rss} -> ${after.rss} KiB, Pss ${before.pss} -> ${after.pss} KiB`);
   assert.ok(after.rss <= before.rss * 1.1, `VmRSS ${before.rss} -> ${after.rss} KiB`);
   assert.equal(await samePage(), "same page");

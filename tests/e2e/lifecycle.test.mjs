@@ -8,6 +8,7 @@ import {
   freshHome,
   launchApp,
   pageDrawn,
+  pageTop,
   pressKeys,
   startRelease,
   waitFor,
@@ -34,8 +35,10 @@ async function runUntilShortcut(args, keys) {
   try {
     const window = await findWindow(child.pid);
     const info = { ...(await windowInfo(window)), icons: await windowIcons(window) };
+    await waitFor("the page to be drawn", () => pageDrawn(window));
+    const menuBar = await pageTop(window);
     await pressKeys(window, keys);
-    return { info, ...(await exited) };
+    return { info, menuBar, ...(await exited) };
   } finally {
     child.kill("SIGKILL");
     home.remove();
@@ -46,10 +49,13 @@ test("arguments change nothing; Ctrl+Q and Ctrl+W end the app with status 0", as
   const plain = await runUntilShortcut([], "ctrl+q");
   assert.equal(plain.code, 0);
   assert.equal(plain.stdout, "");
+  // The page gets 860 pixels of height; the menu bar (the rows above the
+  // page, measured on the window's pixels) comes on top of them.
+  assert.ok(plain.menuBar > 0 && plain.menuBar < 80, `menu bar of ${plain.menuBar} px`);
   assert.deepEqual(plain.info, {
     title: "Orvalis",
     width: 1280,
-    height: plain.info.height,
+    height: 860 + plain.menuBar,
     // The application icon: its centre is the off-white of the T's stem.
     icons: ["256x256", "128x128", "64x64", "48x48", "32x32", "16x16"].map((size) => `${size} #f6f4eeff`),
   });
@@ -57,8 +63,8 @@ test("arguments change nothing; Ctrl+Q and Ctrl+W end the app with status 0", as
   for (const [args, keys] of [[["--help"], "ctrl+q"], [["-x", "foo"], "ctrl+q"], [["--version", "orvalis://x"], "ctrl+w"]]) {
     const run = await runUntilShortcut(args, keys);
     assert.deepEqual(
-      { code: run.code, stdout: run.stdout, info: run.info },
-      { code: 0, stdout: "", info: plain.info },
+      { code: run.code, stdout: run.stdout, info: run.info, menuBar: run.menuBar },
+      { code: 0, stdout: "", info: plain.info, menuBar: plain.menuBar },
       args.join(" "),
     );
   }

@@ -62,8 +62,12 @@ test("the script and stylesheet are served as built, without a policy header", a
     const answer = await pageFetch(file);
     assert.equal(answer.type, type, file);
     assert.equal(answer.csp, null, file);
+    // The app's script and stylesheet have hashed names: a dist/ rebuilt
+    // from other sources than the app's bundle lacks them, and that is a
+    // failure, not a reason to skip the comparison.
     const built = path.join(DIST, file);
-    if (fs.existsSync(built)) assert.deepEqual(answer.body, fs.readFileSync(built), file);
+    assert.ok(fs.existsSync(built), `${built} exists: the app serves what dist/ holds`);
+    assert.deepEqual(answer.body, fs.readFileSync(built), file);
   }
 });
 

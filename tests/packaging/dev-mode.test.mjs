@@ -1,6 +1,7 @@
 // Development mode (make dev): the development build's window shows the page
 // from Vite's dev server, a saved change to the page appears in place without
-// a reload, and the bridge and downloads work as in the shipped app.
+// a reload, and the bridge and downloads work as in the shipped app; a
+// frame of another port of the same host is no page of the app's own.
 //
 // Vite serves a copy of the page sources, so the edit never touches ui/.
 // Runs the development build with automation (build/dev-automation) under
@@ -8,6 +9,7 @@
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
+import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -102,4 +104,50 @@ test("a download started by the dev server's page is saved under its name", asyn
   await startDownload(app.session, "orvalis-dev-check.csv", text);
   const file = path.join(app.downloads, "orvalis-dev-check.csv");
   await waitFor("the download", () => fs.existsSync(file) && fs.readFileSync(file, "utf8") === text);
+});
+
+// A page on another port of the loopback host: it calls the bridge and
+// posts what it got to the window that framed it.
+const FOREIGN_PAGE = `<!doctype html><title>other port</title><script>
+  const send = (outcome) => parent.postMessage(outcome, "*");
+  if (!window.__orvalis__) send({ error: "no bridge in the frame" });
+  else window.__orvalis__.invoke("local_security_posture")
+    .then((reply) => send({ reply: JSON.stringify(reply) }), (error) => send({ error: String(error) }));
+</script>`;
+
+async function startForeignServer() {
+  const server = http.createServer((request, response) =>
+    response.writeHead(200, { "Content-Type": "text/html" }).end(FOREIGN_PAGE));
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+test("a frame of another port gets no answer from the bridge", async (t) => {
+  const foreign = await startForeignServer();
+  t.after(() => foreign.close());
+  // The frame either loads and reports its call, or is kept from loading
+  // and stays on its blank document: a frame that loads and gets the
+  // posture, or one that leaves for the other port unheard, fails.
+  const outcome = await inPage(
+    app.session,
+    `const [origin] = arguments;
+     const frame = document.createElement("iframe");
+     window.addEventListener("message", (event) => {
+       if (event.source === frame.contentWindow) done({ from: event.origin, ...event.data });
+     });
+     frame.addEventListener("load", () => {
+       let href;
+       try { href = frame.contentWindow.location.href; } catch { return; } // the other port's page: its message follows
+       if (href !== "about:blank") done({ loadedSameOrigin: href });
+       else done({ stayed: href });
+     });
+     frame.src = origin + "/frame.html";
+     document.body.append(frame);`,
+    [foreign.origin],
+  );
+  if (outcome.stayed) {
+    assert.deepEqual(outcome, { stayed: "about:blank" });
+  } else {
+    assert.deepEqual(outcome, { from: foreign.origin, error: "Command local_security_posture not allowed by ACL" });
+  }
 });

@@ -7,7 +7,8 @@
 #   - the .deb declares what the executable links against, nothing from the
 #     build, and ships the executable stripped;
 #   - as root: the .deb installs with dpkg, the installed program shows its
-#     window, and dpkg removes every file again.
+#     window, and dpkg removes every file again. Not as root these are
+#     skipped, and the run fails unless ORVALIS_ALLOW_SKIP=1 accepts that.
 #
 #   tests/packaging/run.sh [build-dir]     (default: build)
 set -euo pipefail
@@ -111,8 +112,10 @@ check "Depends covers what the executable links against ($(field Depends))" depe
 
 # --- Install, run and remove (root only) --------------------------------------
 
+skipped=0
 if [[ $(id -u) -ne 0 ]]; then
   skip "dpkg -i / run / dpkg -r of the package: needs root (CI runs as root)"
+  skipped=1
 else
   if dpkg-query -W -f='${Status}' orvalis 2>/dev/null | grep -q "install ok"; then
     dpkg -r orvalis >/dev/null
@@ -142,4 +145,14 @@ else
 fi
 
 ((failures == 0)) || { echo "$failures packaging check(s) failed" >&2; exit 1; }
+# A run that left checks out has not shown the package works: it fails
+# unless the caller asked for the skip (ORVALIS_ALLOW_SKIP=1).
+if ((skipped)); then
+  if [[ ${ORVALIS_ALLOW_SKIP:-} == 1 ]]; then
+    echo "packaging: checks passed; install/run/remove skipped (not root), as ORVALIS_ALLOW_SKIP=1 asked"
+    exit 0
+  fi
+  echo "packaging: install/run/remove skipped (not root); run as root, or set ORVALIS_ALLOW_SKIP=1 to accept the skip" >&2
+  exit 1
+fi
 echo "packaging: all checks passed"

@@ -1,15 +1,19 @@
-// Any URL is answered with one of the three built files, or with the 500
-// text when the document itself is missing; the content type belongs to the
-// file answered; documents, and only documents, carry the policy header,
-// and it is exactly the one built for the document.
+// Any URL is answered with the built file that the request mapping names
+// (the path, then the path with ".html", then with "/index.html", then the
+// document), with that file's content type; documents, and only documents,
+// carry the policy header, and it is exactly the one built for the document.
+// The mapping is worked out here on its own, from the request rules, so the
+// target does not lean on the code it checks.
 //
 // Each input is answered twice: by the embedded bundle, and by the same
-// bundle without its document, where every path that is not one of the two
-// other files must end in the 500 answer naming the decoded path.
+// bundle without its document, where a path the mapping cannot place must
+// end in the 500 answer naming the decoded path.
 //
 //   fuzz_page_request -max_total_time=300 corpus/page_request
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,18 +75,86 @@ const Headless& headless_bundle() {
   return headless;
 }
 
-// The answer is one of `files` with its own type and, for the document
-// only, exactly `policy`; returns whether one matched.
-bool answers_a_file(const PageAnswer& answer, const std::vector<Expected>& files, const std::string& policy) {
-  for (const Expected& file : files) {
-    if (answer.body != file.body) continue;
-    check(answer.status == 200);
-    check(answer.content_type == file.content_type);
-    check(answer.csp.has_value() == file.document);
-    if (file.document) check(*answer.csp == policy);
-    return true;
+// --- The reference mapping -------------------------------------------------
+
+constexpr std::string_view kOrigin = "orvalis://localhost";
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return 10 + c - 'a';
+  if (c >= 'A' && c <= 'F') return 10 + c - 'A';
+  return -1;
+}
+
+// The path of our origin, cut at the query or fragment and stripped of one
+// trailing "/", with every "%" and two hex digits turned into their byte.
+std::string decoded_path(std::string_view url) {
+  const std::size_t end = url.find_first_of("?#");
+  if (end != std::string_view::npos) url = url.substr(0, end);
+  std::string_view path;
+  if (url.starts_with(kOrigin) && url.size() > kOrigin.size() && url[kOrigin.size()] == '/') {
+    path = url.substr(kOrigin.size());
   }
-  return false;
+  if (path.ends_with('/')) path.remove_suffix(1);
+  std::string decoded;
+  for (std::size_t at = 0; at < path.size(); ++at) {
+    if (path[at] == '%' && at + 2 < path.size() && hex_digit(path[at + 1]) >= 0 && hex_digit(path[at + 2]) >= 0) {
+      decoded += static_cast<char>(hex_digit(path[at + 1]) * 16 + hex_digit(path[at + 2]));
+      at += 2;
+    } else {
+      decoded += path[at];
+    }
+  }
+  return decoded;
+}
+
+// The path as the 500 answer names it: "index.html" for an empty one, else
+// without one leading "/".
+std::string named_path(const std::string& decoded) {
+  if (decoded.empty()) return "index.html";
+  return decoded.front() == '/' ? decoded.substr(1) : decoded;
+}
+
+bool is_ascii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The file the request must be answered with among `files`, by the fallback
+// chain; none when not even the document is there.
+const Expected* mapped_file(const std::string& named, const std::vector<Expected>& files) {
+  const std::string key = named.front() == '/' ? named : "/" + named;
+  for (const std::string& candidate : {key, key + ".html", key + "/index.html", std::string(kDocument)}) {
+    for (const Expected& file : files) {
+      if (file.key == candidate) return &file;
+    }
+  }
+  return nullptr;
+}
+
+// The answer is `file`, with its own type and, for the document only,
+// exactly `policy`.
+void check_answers(const PageAnswer& answer, const Expected& file, const std::string& policy) {
+  check(answer.status == 200);
+  check(answer.body == file.body);
+  check(answer.content_type == file.content_type);
+  check(answer.csp.has_value() == file.document);
+  if (file.document) check(*answer.csp == policy);
+}
+
+// The 500 answer naming the path. A path with bytes beyond ASCII is named
+// after its invalid sequences are replaced, which is checked elsewhere; here
+// only its opening and that it is no file.
+void check_not_found(const PageAnswer& answer, const std::string& named) {
+  const std::string text = "asset not found: " + named;
+  check(answer.status == 500);
+  check(answer.content_type == "text/plain");
+  check(!answer.csp.has_value());
+  const std::string body(answer.body.begin(), answer.body.end());
+  if (is_ascii(named)) {
+    check(body == text);
+  } else {
+    check(body.starts_with("asset not found: "));
+  }
 }
 
 }  // namespace
@@ -96,31 +168,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
 
   // The first byte steers: a path of our origin, the key of a built file
-  // followed by the rest (so hashed names need not be guessed), or raw text.
+  // followed by the rest (so hashed names need not be guessed; with bit 2
+  // set, after an extra "/"), or raw text.
   const std::string input(reinterpret_cast<const char*>(data), size);
   std::string url = input;
   if (size >= 1 && data[0] % 4 == 0) url = "orvalis://localhost/" + input.substr(1);
-  if (size >= 2 && data[0] % 4 == 1) url = "orvalis://localhost" + files[data[1] % files.size()].key + input.substr(2);
+  if (size >= 2 && data[0] % 4 == 1) {
+    const std::string slash = (data[0] & 4) != 0 ? "/" : "";
+    url = "orvalis://localhost" + slash + files[data[1] % files.size()].key + input.substr(2);
+  }
 
+  const std::string named = named_path(decoded_path(url));
   const PageAnswer answer = orvalis::answer_page_request(orvalis::embedded_asset_bundle(), config, url);
-  check(answers_a_file(answer, files, policy));
+  const Expected* file = mapped_file(named, files);
+  check(file != nullptr);
+  check_answers(answer, *file, policy);
 
   static const std::vector<Expected> others = [] {
     std::vector<Expected> kept;
-    for (const Expected& file : files) {
-      if (!file.document) kept.push_back(file);
+    for (const Expected& built : files) {
+      if (!built.document) kept.push_back(built);
     }
     return kept;
   }();
   const PageAnswer fallback = orvalis::answer_page_request(headless_bundle().bundle, config, url);
-  if (!answers_a_file(fallback, others, policy)) {
-    const std::string text = "asset not found: " + orvalis::request_path(url);
-    check(fallback.status == 500);
-    check(fallback.content_type == "text/plain");
-    check(!fallback.csp.has_value());
-    check(fallback.body == std::vector<std::uint8_t>(text.begin(), text.end()));
+  if (const Expected* other = mapped_file(named, others)) {
+    check_answers(fallback, *other, policy);
+  } else {
+    check_not_found(fallback, named);
   }
-  // Both bundles agree whenever a non-document file is answered.
-  if (!answer.csp) check(fallback.body == answer.body);
   return 0;
 }

@@ -1,69 +1,59 @@
-// Serves the built page the way the desktop shell does: fixed content types,
-// the document's content-security policy with the script bundle's hash, and
-// the document for every path that names no file. Bound to 127.0.0.1 on a
-// port the system picks, so parallel test files never collide.
-import { createHash } from "node:crypto";
-import { readFile, readdir, stat } from "node:fs/promises";
+// Serves the page over HTTP with the desktop shell's own answers: for every
+// request the shell's request answering (build/release/tools/
+// orvalis-page-answer, linked with the shell's core) gives the status, the
+// content type, the policy header and the body, and this server only
+// relays them. Bound to 127.0.0.1 on a port the system picks, so parallel
+// test files never collide.
+import { execFile } from "node:child_process";
+import fs from "node:fs";
 import { createServer } from "node:http";
-import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
 
-export const DIST_DIR =
-  process.env.ORVALIS_DIST_DIR ??
-  fileURLToPath(new URL("../../../dist/", import.meta.url));
+const run = promisify(execFile);
 
-const BASE_POLICY =
-  "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self'";
+export const PAGE_ANSWER_TOOL =
+  process.env.ORVALIS_PAGE_ANSWER ??
+  fileURLToPath(new URL("../../../build/release/tools/orvalis-page-answer", import.meta.url));
 
-const CONTENT_TYPES = { ".html": "text/html", ".css": "text/css", ".js": "text/javascript" };
+const PAGE_ORIGIN = "orvalis://localhost";
 
-// The policy names the script bundle by its SHA-256, in Base64, as the shell
-// computes it when the bundle is built.
-export function documentPolicy(scriptBytes) {
-  const digest = createHash("sha256").update(scriptBytes).digest("base64");
-  return `${BASE_POLICY} 'sha256-${digest}'`;
+// The tool's output: "status N", "content-type T", maybe
+// "content-security-policy P", an empty line, then the body bytes.
+function parseAnswer(output) {
+  const end = output.indexOf("\n\n");
+  if (end < 0) throw new Error(`no answer from ${PAGE_ANSWER_TOOL}`);
+  const fields = new Map(
+    output
+      .subarray(0, end)
+      .toString("utf8")
+      .split("\n")
+      .map((line) => [line.slice(0, line.indexOf(" ")), line.slice(line.indexOf(" ") + 1)]),
+  );
+  const headers = { "Content-Type": fields.get("content-type") };
+  if (fields.has("content-security-policy")) headers["Content-Security-Policy"] = fields.get("content-security-policy");
+  return { status: Number(fields.get("status")), headers, body: output.subarray(end + 2) };
 }
 
-async function findScript(root) {
-  const assets = path.join(root, "assets");
-  const names = (await readdir(assets).catch(() => [])).filter((n) => n.endsWith(".js"));
-  if (names.length !== 1) {
-    throw new Error(`expected one script bundle in ${assets}, found ${names.length}: run "npx vite build" first`);
+// What the shell answers for the request path (with its query).
+export async function shellAnswer(pathAndQuery) {
+  const { stdout } = await run(PAGE_ANSWER_TOOL, [PAGE_ORIGIN + pathAndQuery], {
+    encoding: "buffer",
+    maxBuffer: 16 << 20,
+  });
+  return parseAnswer(stdout);
+}
+
+export async function startServer() {
+  if (!fs.existsSync(PAGE_ANSWER_TOOL)) {
+    throw new Error(`${PAGE_ANSWER_TOOL} is missing: run "make build" first`);
   }
-  return readFile(path.join(assets, names[0]));
-}
-
-// Maps a request path to a file under root, or to null when it names none;
-// paths that try to leave root name none.
-async function fileFor(root, urlPath) {
-  let decoded;
-  try {
-    decoded = decodeURIComponent(urlPath);
-  } catch {
-    return null;
-  }
-  const file = path.join(root, decoded);
-  if (!file.startsWith(root + path.sep)) return null;
-  const info = await stat(file).catch(() => null);
-  return info?.isFile() ? file : null;
-}
-
-export async function startServer(root = DIST_DIR) {
-  const absRoot = path.resolve(root);
-  const policy = documentPolicy(await findScript(absRoot));
-  const indexFile = path.join(absRoot, "index.html");
-
   const server = createServer(async (req, res) => {
-    const urlPath = new URL(req.url ?? "/", "http://127.0.0.1").pathname;
-    const file = (await fileFor(absRoot, urlPath)) ?? indexFile;
-    const type = CONTENT_TYPES[path.extname(file)] ?? "application/octet-stream";
     try {
-      const body = await readFile(file);
-      const headers = { "Content-Type": type };
-      if (type === "text/html") headers["Content-Security-Policy"] = policy;
-      res.writeHead(200, headers).end(body);
+      const { status, headers, body } = await shellAnswer(req.url ?? "/");
+      res.writeHead(status, headers).end(body);
     } catch (err) {
-      res.writeHead(500, { "Content-Type": "text/plain" }).end(`asset not readable: ${err.message}`);
+      res.writeHead(502, { "Content-Type": "text/plain" }).end(`no answer from the shell: ${err.message}`);
     }
   });
 
@@ -74,7 +64,6 @@ export async function startServer(root = DIST_DIR) {
   const { port } = server.address();
   return {
     origin: `http://127.0.0.1:${port}`,
-    policy,
     close: () =>
       new Promise((resolve) => {
         server.close(resolve);

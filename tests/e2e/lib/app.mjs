@@ -175,6 +175,25 @@ export async function pageDrawn(windowId) {
   return Number(stdout.trim()) > 8;
 }
 
+// The sidebar's background, the page's colour at its top-left corner.
+const SIDEBAR_RGB = [0x18, 0x20, 0x26];
+
+// How far down the window the page begins, read from the window's pixels:
+// the first row whose left edge has the sidebar's colour. Everything above
+// it is the window's own chrome (the menu bar). Needs the page drawn.
+export async function pageTop(windowId) {
+  const { stdout } = await run("import", ["-window", windowId, "-crop", "1x200+2+0", "+repage", "-depth", "8", "txt:-"], {
+    timeout: WAIT_MS,
+  });
+  for (const line of stdout.split("\n")) {
+    const match = /^0,(\d+): \((\d+),(\d+),(\d+)/.exec(line);
+    if (!match) continue;
+    const rgb = match.slice(2, 5).map(Number);
+    if (rgb.every((channel, i) => Math.abs(channel - SIDEBAR_RGB[i]) <= 2)) return Number(match[1]);
+  }
+  throw new Error("no row of the sidebar's colour in the window's top 200 rows");
+}
+
 // Title and size of an X window as the window system has it.
 export async function windowInfo(windowId) {
   const { stdout } = await run("xwininfo", ["-id", windowId], { timeout: WAIT_MS });
