@@ -13,7 +13,8 @@ PACKAGES=(
   nodejs npm
   xvfb xauth dbus x11-utils xdotool imagemagick procps
   webkit2gtk-driver chromium
-  strace desktop-file-utils appstream dpkg-dev file binutils
+  strace desktop-file-utils appstream dpkg-dev file binutils lintian
+  weston wlr-randr python3-gi gir1.2-gtk-3.0 fonts-inter
 )
 
 missing=()
