@@ -51,7 +51,14 @@ export async function startWeston({ scale = 1 } = {}) {
   let gone = false;
   ended.then(() => (gone = true));
 
+  // Should the test process end without stopping it, weston goes with it.
+  const orphaned = () => {
+    weston.kill("SIGTERM");
+    fs.rmSync(runtimeDir, { recursive: true, force: true });
+  };
+  process.once("exit", orphaned);
   const stop = async () => {
+    process.off("exit", orphaned);
     if (!gone) {
       weston.kill("SIGTERM");
       await ended;
