@@ -14,7 +14,7 @@ PACKAGES=(
   xvfb xauth dbus x11-utils xdotool imagemagick procps
   webkit2gtk-driver chromium
   strace desktop-file-utils appstream dpkg-dev file binutils lintian
-  weston wlr-randr python3-gi gir1.2-gtk-3.0 fonts-inter
+  weston wlr-randr python3-gi gir1.2-gtk-3.0 fonts-inter fontconfig
 )
 
 missing=()

@@ -57,9 +57,9 @@ std::optional<RunError> run(CommandHandler handler, AppContext context) {
   gtk::remove_inspector_variables();
   gtk::prefer_cpu_painting_without_gpu();
   // Docks pair a window with its desktop entry by the Wayland app_id and the
-  // X11 WM_CLASS. GTK takes the app_id from the program name whenever the
-  // application is not registered on a session bus, and WM_CLASS always:
-  // both carry the application id, whatever the bus.
+  // X11 WM_CLASS. GTK 3 takes both from the program name and class; the
+  // GApplication id reaches only GNOME's own shell protocol. So both carry
+  // the application id.
   const std::string id(context.config.identifier);
   g_set_prgname(id.c_str());
   // GtkApplication would print its own warning and exit 1 without a display.
