@@ -3,7 +3,7 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILD := build
 
-.PHONY: all deps page build run test test-cpp test-cpp-dev test-page-unit test-page-browser test-e2e clean bench
+.PHONY: all deps page build run test test-cpp test-cpp-dev test-page-unit test-page-browser test-e2e test-wayland clean bench
 
 all: build
 
@@ -25,7 +25,7 @@ run: build
 
 # Every layer runs even when an earlier one fails; the run fails if any did.
 test: build
-	$(MAKE) -k test-cpp test-cpp-dev test-page-unit test-page-browser test-e2e test-fuzz-smoke test-asan test-packaging
+	$(MAKE) -k test-cpp test-cpp-dev test-page-unit test-page-browser test-e2e test-wayland test-fuzz-smoke test-asan test-packaging
 
 test-cpp:
 	ctest --test-dir $(BUILD)/release --output-on-failure
@@ -47,6 +47,11 @@ test-page-browser:
 
 test-e2e:
 	tools/with-display.sh node --test --test-concurrency=1 tests/e2e/
+
+# The real app under weston's headless backend, with no X display; the tests
+# start and stop their compositors themselves.
+test-wayland:
+	env -u DISPLAY dbus-run-session -- node --test --test-concurrency=1 tests/wayland/
 
 # Side-by-side figures of the app, MiniBrowser and Chromium; not part of test.
 bench: build

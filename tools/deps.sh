@@ -13,8 +13,9 @@ PACKAGES=(
   nodejs npm
   xvfb xauth dbus x11-utils xdotool imagemagick procps
   webkit2gtk-driver chromium
-  at-spi2-core python3-pyatspi python3-gi fonts-inter
-  strace desktop-file-utils appstream dpkg-dev file binutils
+  at-spi2-core python3-pyatspi python3-gi gir1.2-gtk-3.0 fonts-inter fontconfig
+  strace desktop-file-utils appstream dpkg-dev file binutils lintian
+  weston wlr-randr
 )
 
 missing=()

@@ -43,7 +43,9 @@ set(ORVALIS_DEB_DEPENDS
     "libgcc-s1 (>= 3.0)"
     "libc6 (>= 2.34)")
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${ORVALIS_DEB_DEPENDS})
-# The icon theme's triggers refresh the icon cache on install and removal.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+# The icon theme's triggers refresh the icon cache on install and removal;
+# Inter is the page's first font, and without it the sidebar's longer labels
+# wrap in the fallback sans-serif.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, fonts-inter")
 
 include(CPack)

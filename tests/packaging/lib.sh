@@ -31,8 +31,10 @@ installed_files() {
   {
     echo bin/orvalis
     echo "share/applications/$APP_ID.desktop"
+    echo "share/doc/orvalis/changelog.gz"
     echo "share/doc/orvalis/copyright"
     for s in "${ICON_SIZES[@]}"; do echo "share/icons/hicolor/${s}x${s}/apps/$APP_ID.png"; done
+    echo "share/man/man1/orvalis.1.gz"
     echo "share/metainfo/$APP_ID.metainfo.xml"
   } | LC_ALL=C sort
 }

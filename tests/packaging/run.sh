@@ -6,6 +6,8 @@
 #   - the shipped executable carries no trace of the development server;
 #   - the .deb declares what the executable links against, nothing from the
 #     build, and ships the executable stripped;
+#   - lintian finds no error and no warning in the .deb, which recommends
+#     the page's font;
 #   - as root: the .deb installs with dpkg, the installed program shows its
 #     window, and dpkg removes every file again. Not as root these are
 #     skipped, and the run fails unless ORVALIS_ALLOW_SKIP=1 accepts that.
@@ -109,6 +111,14 @@ depends_cover_needed() {
   return $status
 }
 check "Depends covers what the executable links against ($(field Depends))" depends_cover_needed
+
+# --- Debian's own checker -------------------------------------------------------
+
+# lintian ends non-zero on any error or warning, and lists them.
+check "lintian reports no error and no warning on the package" \
+  lintian --fail-on error,warning --tag-display-limit 0 "$deb"
+check "package recommends fonts-inter, the page's first font ($(field Recommends))" \
+  grep -qE '(^|, )fonts-inter(,|$)' <<<"$(field Recommends)"
 
 # --- Install, run and remove (root only) --------------------------------------
 

@@ -56,10 +56,15 @@ std::optional<RunError> run(CommandHandler handler, AppContext context) {
   if (context.config.windows.empty()) return RunError{"no window is configured"};
   gtk::remove_inspector_variables();
   gtk::prefer_cpu_painting_without_gpu();
-  const std::string program(context.package.package_name);
-  g_set_prgname(program.c_str());
+  // Docks pair a window with its desktop entry by the Wayland app_id and the
+  // X11 WM_CLASS. GTK 3 takes both from the program name and class; the
+  // GApplication id reaches only GNOME's own shell protocol. So both carry
+  // the application id.
+  const std::string id(context.config.identifier);
+  g_set_prgname(id.c_str());
   // GtkApplication would print its own warning and exit 1 without a display.
   if (!gtk_init_check(nullptr, nullptr)) return RunError{"cannot open a display"};
+  gdk_set_program_class(id.c_str());
 
   Shell shell{.handler = std::move(handler), .context = std::move(context)};
   shell.app = create_application(shell.context.config);

@@ -105,12 +105,33 @@ void add_actions(Shell& shell) {
     g_simple_action_set_enabled(action, item.enabled);
     g_action_map_add_action(G_ACTION_MAP(shell.app), G_ACTION(action));
     g_object_unref(action);
-    if (item.accel) {
-      const std::string name = std::string("app.") + item.action;
-      const char* accels[] = {item.accel, nullptr};
-      gtk_application_set_accels_for_action(shell.app, name.c_str(), accels);
-    }
   }
+}
+
+void set_shortcuts(GtkApplication* app) {
+  for (const Item& item : kItems) {
+    if (!item.accel) continue;
+    const std::string name = std::string("app.") + item.action;
+    const char* accels[] = {item.accel, nullptr};
+    gtk_application_set_accels_for_action(app, name.c_str(), accels);
+  }
+}
+
+void on_seat_added(GdkDisplay* display, GdkSeat*, gpointer app) {
+  g_signal_handlers_disconnect_by_func(display, reinterpret_cast<gpointer>(on_seat_added), app);
+  set_shortcuts(GTK_APPLICATION(app));
+}
+
+// A display without a seat (a headless compositor) has no keyboard: GTK
+// cannot map a shortcut to key codes there and says so for each one. The
+// shortcuts follow the first seat; the connection ends with the application.
+void install_shortcuts(GtkApplication* app) {
+  GdkDisplay* display = gdk_display_get_default();
+  if (gdk_display_get_default_seat(display)) {
+    set_shortcuts(app);
+    return;
+  }
+  g_signal_connect_object(display, "seat-added", G_CALLBACK(on_seat_added), app, G_CONNECT_DEFAULT);
 }
 
 // A section per run of items between separators.
@@ -166,6 +187,7 @@ GMenu* menu_bar(const Shell& shell) {
 
 void install_menu(Shell& shell) {
   add_actions(shell);
+  install_shortcuts(shell.app);
   GMenu* bar = menu_bar(shell);
   gtk_application_set_menubar(shell.app, G_MENU_MODEL(bar));
   g_object_unref(bar);

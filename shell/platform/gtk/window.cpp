@@ -22,14 +22,22 @@ void set_icon(GtkWindow* window, const WindowIcon& icon) {
   g_list_free_full(list, g_object_unref);
 }
 
-// Height the window adds around its content: the menu bar. Measured on the
-// window itself with the view's minimum in place; the application window
-// adds its menu bar only when it is realized.
-int chrome_height(GtkWidget* window, int content_min_height) {
+void add_menu_bar_height(GtkWidget* child, gpointer total) {
+  if (!GTK_IS_MENU_BAR(child) || !gtk_widget_get_visible(child)) return;
+  int height = 0;
+  gtk_widget_get_preferred_height(child, &height, nullptr);
+  *static_cast<int*>(total) += height;
+}
+
+// Height the window adds to its content and counts in its default size: the
+// menu bar, which the application window adds only when it is realized. Not
+// the whole window's minimum: on Wayland that holds the title bar and the
+// shadow drawn by GTK itself, which the default size leaves out.
+int menu_bar_height(GtkWidget* window) {
   gtk_widget_realize(window);
-  int window_min = 0;
-  gtk_widget_get_preferred_height(window, &window_min, nullptr);
-  return window_min > content_min_height ? window_min - content_min_height : 0;
+  int height = 0;
+  gtk_container_forall(GTK_CONTAINER(window), add_menu_bar_height, &height);
+  return height;
 }
 
 }  // namespace
@@ -50,11 +58,10 @@ GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   // view (the window's own minimum then includes the menu bar and becomes
   // the window system's min-size hint), and the default size adds the menu
   // bar to the view's size.
-  const int min_height = pixels(spec.min_height);
-  gtk_widget_set_size_request(GTK_WIDGET(view), pixels(spec.min_width), min_height);
+  gtk_widget_set_size_request(GTK_WIDGET(view), pixels(spec.min_width), pixels(spec.min_height));
   gtk_widget_show(GTK_WIDGET(view));
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-  gtk_window_set_default_size(window, pixels(spec.width), pixels(spec.height) + chrome_height(widget, min_height));
+  gtk_window_set_default_size(window, pixels(spec.width), pixels(spec.height) + menu_bar_height(widget));
 
   if (spec.maximized) gtk_window_maximize(window);
   if (spec.fullscreen) gtk_window_fullscreen(window);
