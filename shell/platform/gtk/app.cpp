@@ -54,12 +54,13 @@ GtkApplication* create_application(const AppConfig& config) {
 
 std::optional<RunError> run(CommandHandler handler, AppContext context) {
   if (context.config.windows.empty()) return RunError{"no window is configured"};
-  gtk::remove_inspector_variables();
+  gtk::remove_unsafe_variables();
   gtk::prefer_cpu_painting_without_gpu();
   const std::string program(context.package.package_name);
   g_set_prgname(program.c_str());
   // GtkApplication would print its own warning and exit 1 without a display.
   if (!gtk_init_check(nullptr, nullptr)) return RunError{"cannot open a display"};
+  gtk::block_interactive_inspector();
 
   Shell shell{.handler = std::move(handler), .context = std::move(context)};
   shell.app = create_application(shell.context.config);
