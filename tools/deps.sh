@@ -12,6 +12,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   nodejs npm
   xvfb xauth dbus x11-utils xdotool imagemagick procps
+  python3-gi gir1.2-gtk-3.0
   webkit2gtk-driver chromium
   strace desktop-file-utils appstream dpkg-dev file binutils
 )
