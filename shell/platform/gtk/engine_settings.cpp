@@ -9,10 +9,11 @@ struct Switch {
 };
 
 // The page is one document with a script, a stylesheet and inline SVG; it
-// stores nothing, plays nothing, draws no canvas and opens nothing. Some of
-// these properties are no longer read by this engine version (java,
-// plugins, DNS prefetching, hyperlink auditing, the offline application
-// cache): they are set all the same, so that no version ever turns them on.
+// stores nothing, plays nothing, draws no canvas and opens nothing. The
+// engine's deprecated switches (hyperlink auditing, java, plugins, DNS
+// prefetching, the offline application cache) do nothing in this version
+// and warn on standard error when set: they are left out. A ping to
+// another origin is refused by the page's content-security policy.
 constexpr Switch kSwitches[] = {
     // No inspector and no "Inspect Element".
     {"enable-developer-extras", FALSE},
@@ -29,13 +30,7 @@ constexpr Switch kSwitches[] = {
     // Anything kept between runs or reachable by another document.
     {"enable-html5-database", FALSE},
     {"enable-html5-local-storage", FALSE},
-    {"enable-offline-web-application-cache", FALSE},
     {"enable-page-cache", FALSE},
-    // Requests the page did not write.
-    {"enable-hyperlink-auditing", FALSE},
-    {"enable-dns-prefetching", FALSE},
-    {"enable-java", FALSE},
-    {"enable-plugins", FALSE},
     // Other documents, windows and files.
     {"javascript-can-open-windows-automatically", FALSE},
     {"javascript-can-access-clipboard", FALSE},
