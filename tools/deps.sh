@@ -12,7 +12,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   nodejs npm
   xvfb xauth dbus x11-utils xdotool imagemagick procps
-  python3-gi gir1.2-gtk-3.0
+  python3-gi gir1.2-gtk-3.0 python3-pyatspi at-spi2-core
   webkit2gtk-driver chromium
   strace desktop-file-utils appstream dpkg-dev file binutils
 )
