@@ -11,7 +11,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { promisify } from "node:util";
 import { test } from "node:test";
-import { descendants, findWindow, freshHome, launchApp, pageDrawn, startRelease, waitFor } from "./lib/app.mjs";
+import { descendants, findWindow, freshHome, pageDrawn, startRelease, waitFor } from "./lib/app.mjs";
 
 const run = promisify(execFile);
 const SYSTEM_BUNDLE = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/injected-bundle/libwebkit2gtkinjectedbundle.so";
@@ -22,7 +22,9 @@ async function withRelease(env, check) {
   const home = freshHome();
   const { child, exited } = startRelease([], { ...home.env, ...(await env(home.home)) });
   try {
-    const window = await findWindow(child.pid);
+    // xdotool's search fails outright when a window of an app that just
+    // ended vanishes under it: it is asked again until the window is found.
+    const window = await waitFor("the window", () => findWindow(child.pid).catch(() => false));
     await waitFor("the page to be drawn", () => pageDrawn(window));
     const tree = await descendants(child.pid);
     const web = tree.find((p) => p.command.startsWith("WebKitWebProces"));

@@ -92,7 +92,9 @@ test("start, a visit of every screen, both exports and Ctrl+Q leave only the two
   fs.mkdirSync(runtime, { mode: 0o700 });
   const { child, exited } = startRelease([], { ...home.env, XDG_RUNTIME_DIR: runtime });
   try {
-    const window = await findWindow(child.pid);
+    // xdotool's search fails outright when a window of an app that just
+    // ended vanishes under it: it is asked again until the window is found.
+    const window = await waitFor("the window", () => findWindow(child.pid).catch(() => false));
     await waitFor("the page to be drawn", () => pageDrawn(window));
     for (const place of clicks.nav) await click(window, place);
     for (const [i, { nav, button }] of clicks.exports.entries()) {
