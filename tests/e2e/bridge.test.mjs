@@ -80,9 +80,10 @@ test("the bridge object cannot be replaced, redefined or enumerated", async () =
 });
 
 // A frame that is not a page of the app's own (an inline document, a blank
-// frame) shares the app's origin but not its URL: its calls are refused.
-// A data: frame does not load at all under the page's policy; a data:
-// document is tried at the top level below.
+// frame) shares the app's origin but not its URL, and a sandboxed frame has
+// an opaque origin: their calls are refused. A data: frame does not load at
+// all under the page's policy, nor a data: document in the window
+// (own-pages.test.mjs).
 async function callFromFrame(frame) {
   const element = await app.session.execute(
     `const frame = document.createElement("iframe");
@@ -112,18 +113,12 @@ test("calls from srcdoc and blank frames are not allowed", async () => {
   assert.deepEqual(await callFromFrame({}), { error: refused, location: "about:blank" });
 });
 
-test("calls from a data: document are not allowed", async () => {
-  await app.session.call("POST", "/url", { url: "data:text/html,<p>data</p>" });
-  try {
-    const outcome = await inPage(
-      app.session,
-      `window.__orvalis__.invoke("local_security_posture")
-         .then((reply) => done({ reply: JSON.stringify(reply) }), (error) => done({ error }));`,
-    );
-    assert.deepEqual(outcome, { error: "Command local_security_posture not allowed by ACL" });
-  } finally {
-    await app.session.call("POST", "/url", { url: "orvalis://localhost/index.html" });
-  }
+test("calls from a sandboxed frame, whose origin is opaque, are not allowed", async () => {
+  const refused = "Command local_security_posture not allowed by ACL";
+  assert.deepEqual(await callFromFrame({ srcdoc: "<p>sandboxed</p>", sandbox: "allow-scripts" }), {
+    error: refused,
+    location: "about:srcdoc",
+  });
 });
 
 // The relay sends {"cmd","url","origin","args"} as JSON text; a text over

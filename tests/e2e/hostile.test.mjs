@@ -63,7 +63,7 @@ test("odd paths are answered with the document, or with the asset they name", as
   assert.equal(await samePage(), "same page");
 });
 
-test("another host of the scheme is refused by the page's policy, and shows no app of its own", async () => {
+test("another host of the scheme is refused by the page's policy and by the window", async () => {
   const refused = await inPage(
     app.session,
     `const violation = new Promise((resolve) =>
@@ -75,23 +75,10 @@ test("another host of the scheme is refused by the page's policy, and shows no a
   );
   assert.deepEqual(refused, ["TypeError", ["orvalis://other/index.html"]]);
 
-  // Opened as the window's page, the other host gets the document for every
-  // path (its script too, which therefore never runs), and its calls are
-  // not the app's own.
-  await app.session.call("POST", "/url", { url: "orvalis://other/index.html" });
-  const other = await inPage(
-    app.session,
-    `window.__orvalis__.invoke("local_security_posture").then((r) => JSON.stringify(r), (e) => e)
-       .then((reply) => done([location.href, document.contentType, document.querySelectorAll(".nav-item").length, reply]));`,
-  );
-  assert.deepEqual(other, [
-    "orvalis://other/index.html",
-    "text/html",
-    0,
-    "Command local_security_posture not allowed by ACL",
-  ]);
-  await app.session.call("POST", "/url", { url: `${ORIGIN}/index.html` });
-  await app.session.execute("window.__hostileMark = 'same page';");
+  // Nor is it ever shown as the window's page (own-pages.test.mjs), so no
+  // script of it can call the bridge; the bridge's refusal of pages that
+  // are not the app's own is tested with frames in bridge.test.mjs.
+  assert.equal(await samePage(), "same page");
 });
 
 // Each call's outcome as the page sees it, summarised in the page so that

@@ -54,7 +54,7 @@ GtkApplication* create_application(const AppConfig& config) {
 
 std::optional<RunError> run(CommandHandler handler, AppContext context) {
   if (context.config.windows.empty()) return RunError{"no window is configured"};
-  gtk::remove_inspector_variables();
+  gtk::remove_unsafe_variables();
   gtk::prefer_cpu_painting_without_gpu();
   // Docks pair a window with its desktop entry by the Wayland app_id and the
   // X11 WM_CLASS. GTK 3 takes both from the program name and class; the
@@ -65,6 +65,7 @@ std::optional<RunError> run(CommandHandler handler, AppContext context) {
   // GtkApplication would print its own warning and exit 1 without a display.
   if (!gtk_init_check(nullptr, nullptr)) return RunError{"cannot open a display"};
   gdk_set_program_class(id.c_str());
+  gtk::block_interactive_inspector();
 
   Shell shell{.handler = std::move(handler), .context = std::move(context)};
   shell.app = create_application(shell.context.config);

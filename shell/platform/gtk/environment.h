@@ -2,11 +2,18 @@
 
 namespace orvalis::gtk {
 
-// A shipped build must not be remotely inspectable: WebKit opens an
-// inspector server when these variables are set, whatever the settings say.
-// Call before WebKit is initialised. Test builds keep them, because
+// Variables that would weaken the web process's sandbox, load foreign code,
+// or open an inspector on the page or on the window are removed before GTK
+// or WebKit read them; the engine's processes inherit the cleaned
+// environment. Variables that only tune painting, logging or input are left
+// alone. Test builds keep the two inspector-server variables, because
 // WebKitWebDriver drives the app through that server.
-void remove_inspector_variables();
+void remove_unsafe_variables();
+
+// GTK's own inspector key bindings (Ctrl+Shift+I, Ctrl+Shift+D) are taken
+// off every window, whatever the desktop's settings say. Call after GTK is
+// initialised.
+void block_interactive_inspector();
 
 // Without a GPU, the engine's GL painting runs on Mesa's software rasteriser:
 // no faster than painting on the CPU, and its textures and Skia's GPU

@@ -4,19 +4,15 @@
 
 #include "automation.h"
 #include "bridge.h"
+#include "context_menu.h"
 #include "downloads.h"
+#include "engine_settings.h"
+#include "navigation_policy.h"
+#include "page_requests.h"
 #include "scheme.h"
 
 namespace orvalis::gtk {
 namespace {
-
-WebKitSettings* create_settings() {
-  WebKitSettings* settings = webkit_settings_new();
-  // No "Inspect Element" and no inspector; WebKitGTK has no zoom shortcuts
-  // of its own, so none need switching off.
-  webkit_settings_set_enable_developer_extras(settings, FALSE);
-  return settings;
-}
 
 std::string page_url(const Shell& shell) {
   // Set only in a development build: the dev server's page, hot-reloaded.
@@ -51,7 +47,9 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
 }  // namespace
 
 WebKitWebContext* create_web_context(Shell& shell) {
-  WebKitWebContext* web_context = webkit_web_context_new();
+  // Ephemeral: the engine keeps its caches, storage and salts in memory
+  // only, so a run leaves nothing of it on disk.
+  WebKitWebContext* web_context = webkit_web_context_new_ephemeral();
   // Must happen before the first web process starts.
   webkit_web_context_set_sandbox_enabled(web_context, TRUE);
   register_page_scheme(web_context, shell);
@@ -62,7 +60,7 @@ WebKitWebContext* create_web_context(Shell& shell) {
 WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   install_bridge(content, shell);
-  WebKitSettings* settings = create_settings();
+  WebKitSettings* settings = create_engine_settings();
 
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                                  //
                                             "web-context", web_context,                           //
@@ -72,6 +70,13 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
                                             nullptr));
   g_object_unref(settings);
   g_object_unref(content);
+
+  keep_to_own_pages(view);
+  // Nothing dropped on the window reaches the page: a dropped file or
+  // address would otherwise be loaded in the app's place.
+  gtk_drag_dest_unset(GTK_WIDGET(view));
+  refuse_page_requests(view);
+  keep_editing_menu_items(view);
 
   // Under automation the view may use another context than the one above:
   // downloads are taken from the one it really uses.

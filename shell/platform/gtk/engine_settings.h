@@ -1,0 +1,13 @@
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+namespace orvalis::gtk {
+
+// The view's settings: every engine feature the page does not use and that
+// could reach past the window (devices, network, storage, other windows,
+// inspection) is off, each named explicitly rather than left to a default
+// that another engine version may change. Returns a new reference.
+WebKitSettings* create_engine_settings();
+
+}  // namespace orvalis::gtk

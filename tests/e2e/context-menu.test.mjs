@@ -1,0 +1,63 @@
+// The right-click menu offers editing only. A right click (xdotool) on a
+// text field and on selected text of the page; the menu then shown is read
+// from the app's accessibility tree (lib/popup-menu.py, AT-SPI). The engine
+// would add Insert Emoji and Insert Unicode Control Character to the
+// field's menu, Copy Link with Highlight to the selection's, and Back,
+// Forward, Stop, Reload, Open Link... elsewhere; an empty menu is not shown.
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+import { after, before, test } from "node:test";
+import { appWindow, launchApp, windowInfo } from "./lib/app.mjs";
+
+const run = promisify(execFile);
+const POPUP_MENU = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/popup-menu.py");
+
+let app;
+let window;
+before(async () => {
+  // The accessibility bridge is on unless switched off; make sure of it.
+  app = await launchApp({ env: { NO_AT_BRIDGE: "" } });
+  window = await appWindow();
+});
+after(async () => app?.close());
+
+// Places `html` over the page at a fixed spot, runs `setup` on it, right
+// clicks it and answers the items of the menu that opens.
+async function menuOver(html, setup) {
+  await app.session.execute(
+    `const box = document.createElement("div");
+     box.id = "test-menu-target";
+     box.style = "position:fixed;left:600px;top:300px;width:300px;z-index:99;background:#fff";
+     box.innerHTML = arguments[0];
+     document.body.append(box);
+     (${setup})(box);`,
+    [html],
+  );
+  try {
+    // Window coordinates: the page's own plus the menu bar above the view.
+    const [x, y, viewHeight] = await app.session.execute(
+      `const r = document.getElementById("test-menu-target").firstElementChild.getBoundingClientRect();
+       return [Math.round(r.x + 10), Math.round(r.y + r.height / 2), window.innerHeight];`,
+    );
+    const { height } = await windowInfo(window);
+    await run("xdotool", ["mousemove", "--window", window, String(x), String(y + height - viewHeight), "click", "3"]);
+    const { stdout } = await run("/usr/bin/python3", [POPUP_MENU, "orvalis", "30"]);
+    return stdout.trim().split("\n");
+  } finally {
+    await run("xdotool", ["key", "Escape"]);
+    await app.session.execute("document.getElementById('test-menu-target').remove();");
+  }
+}
+
+test("the menu of a text field and of selected text holds only editing items", async () => {
+  const cases = [
+    ['<input value="some text">', "(box) => box.firstElementChild.focus()", ["Cut", "Copy", "Paste", "Delete", "Select All"]],
+    ["<p>selected text</p>", "(box) => getSelection().selectAllChildren(box.firstElementChild)", ["Copy"]],
+  ];
+  for (const [html, setup, items] of cases) {
+    assert.deepEqual(await menuOver(html, setup), items, html);
+  }
+});

@@ -1,0 +1,95 @@
+// Nothing dropped on the window changes the page. A small GTK program
+// (lib/drag-source.py) offers a file:// page or an http:// address as a
+// drag source; xdotool drags it onto the app's window and lets go. The
+// window must not take the drop, the loopback listener that the dropped
+// content names must receive nothing, and the app's page stays as it was.
+import assert from "node:assert/strict";
+import { execFile, spawn } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+import { after, before, test } from "node:test";
+import { appWindow, launchApp, waitFor } from "./lib/app.mjs";
+import { startListener } from "./lib/listener.mjs";
+
+const run = promisify(execFile);
+const DRAG_SOURCE = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/drag-source.py");
+const SOURCE_AT = [1500, 300]; // beside the app's 1280-pixel-wide window
+const PAGE = "orvalis://localhost/index.html";
+
+let app;
+let listener;
+let folder;
+before(async () => {
+  listener = await startListener();
+  folder = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-drop-"));
+  app = await launchApp();
+});
+after(async () => {
+  await app?.close();
+  await listener?.close();
+  fs.rmSync(folder, { recursive: true, force: true });
+});
+
+const xdotool = (...args) => run("xdotool", args, { timeout: 30_000 });
+
+// The drag source for `uri`, with the lines it has reported so far.
+async function startDragSource(uri) {
+  const child = spawn("/usr/bin/python3", [DRAG_SOURCE, uri, ...SOURCE_AT.map(String)], {
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const lines = [];
+  let pending = "";
+  child.stdout.on("data", (chunk) => {
+    pending += chunk;
+    const parts = pending.split("\n");
+    pending = parts.pop();
+    lines.push(...parts);
+  });
+  const exited = new Promise((resolve) => child.on("exit", resolve));
+  await waitFor("the drag source", () => lines.includes("ready"));
+  return {
+    lines,
+    line: (prefix) => waitFor(`"${prefix}" from the drag source`, () => lines.find((l) => l.startsWith(prefix))),
+    stop: async () => (child.kill("SIGTERM"), await exited),
+  };
+}
+
+// Drags from the source onto the middle of the app's page, moves once more
+// there once the source knows it is over the app's window (a drop target
+// asks for the data as the pointer moves over it), and lets go.
+async function dragOntoApp(source, window) {
+  const [x, y] = SOURCE_AT.map((v) => v + 40);
+  await xdotool("mousemove", String(x), String(y), "mousedown", "1");
+  for (const step of [10, 20, 40]) await xdotool("mousemove", String(x - step), String(y));
+  await xdotool("mousemove", "--window", window, "700", "400");
+  await source.line(`over ${window} `);
+  await xdotool("mousemove", "--window", window, "710", "410");
+  await xdotool("mouseup", "1");
+  return source.line("end ");
+}
+
+test("a dropped file:// page or http:// address is not taken, loads nothing and leaves the page", async () => {
+  const page = path.join(folder, "dropped.html");
+  fs.writeFileSync(page, `<!doctype html><img src="${listener.url("from-dropped-file")}"><p>dropped</p>`);
+  const window = String(Number(await appWindow()));
+  for (const uri of [`file://${page}`, listener.url("dropped-address")]) {
+    const source = await startDragSource(uri);
+    try {
+      const end = await dragOntoApp(source, window);
+      assert.deepEqual(
+        { end, lines: source.lines.filter((l) => l === "data-requested") },
+        { end: "end failed-no-target", lines: [] },
+        uri,
+      );
+    } finally {
+      await source.stop();
+    }
+    assert.equal(await app.session.call("GET", "/url"), PAGE, uri);
+    assert.equal(await app.session.execute("return document.querySelectorAll('.nav-item.active').length"), 1);
+    assert.equal(await app.session.execute("return document.querySelector('main.screen h1').textContent"), "Orvalis");
+  }
+  assert.deepEqual(listener.requests, []);
+});

@@ -1,0 +1,115 @@
+// A run of the shipped build leaves nothing behind but the exports the user
+// asked for: after start, a visit of every screen, both exports and Ctrl+Q,
+// a fresh HOME holds the two CSV files and nothing of the engine's.
+//
+// The sandbox launcher writes instance files for the desktop's portals into
+// the user's runtime folder (XDG_RUNTIME_DIR: a tmpfs the session clears at
+// logout); the test gives the run a runtime folder of its own, as a desktop
+// session does, and checks that nothing else lands there either.
+//
+// The release build has no automation, so a user's clicks are played with
+// xdotool; where to click is measured once on the automation build, whose
+// page and window are laid out the same.
+import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { promisify } from "node:util";
+import { test } from "node:test";
+import {
+  appWindow,
+  findWindow,
+  freshHome,
+  launchApp,
+  pageDrawn,
+  pressKeys,
+  startRelease,
+  waitFor,
+  windowInfo,
+} from "./lib/app.mjs";
+import { EXPORTS } from "./lib/csv.mjs";
+import { sidebarEntries } from "./lib/page.mjs";
+import { SCREENS, screenById } from "./lib/screens.mjs";
+
+const run = promisify(execFile);
+
+// Centre of an element in window coordinates: the page's own plus the menu
+// bar above the view.
+const centreOf = (session, css) =>
+  session.execute(
+    `const r = document.querySelector(arguments[0]).getBoundingClientRect();
+     return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2), window.innerHeight];`,
+    [css],
+  );
+
+// Where a user clicks: each sidebar entry, and each export button on its
+// screen.
+async function measureClicks() {
+  const app = await launchApp();
+  try {
+    const { height } = await windowInfo(await appWindow());
+    const place = async (css) => {
+      const [x, y, viewHeight] = await centreOf(app.session, css);
+      return [x, y + height - viewHeight];
+    };
+    const entries = await sidebarEntries(app.session);
+    const nav = [];
+    for (let i = 0; i < SCREENS.length; i++) nav.push(await place(`nav .nav-item:nth-of-type(${i + 1})`));
+    const exports = [];
+    for (const { screen, button } of EXPORTS) {
+      await app.session.click(entries.get(screenById(screen).label));
+      exports.push({
+        nav: nav[SCREENS.findIndex((s) => s.id === screen)],
+        button: await place(`main.screen .screen-title button[aria-label="${button}"]`),
+      });
+    }
+    return { nav, exports };
+  } finally {
+    await app.close();
+  }
+}
+
+const xdotool = (...args) => run("xdotool", args, { timeout: 30_000 });
+const click = (window, [x, y]) => xdotool("mousemove", "--window", window, String(x), String(y), "click", "1");
+
+// Every file and folder under `root`, as paths relative to it.
+function tree(root) {
+  return fs
+    .readdirSync(root, { recursive: true })
+    .map((entry) => entry.split(path.sep).join("/"))
+    .sort();
+}
+
+// What the sandbox launcher leaves in the runtime folder: one instance
+// record per sandboxed engine process, and the accessibility bus proxy.
+const LAUNCHER_FILES = [/^\.flatpak$/, /^\.flatpak\/webkit-\d+-\d+$/, /^\.flatpak\/webkit-\d+-\d+\/bwrapinfo\.json$/,
+  /^webkitgtk$/, /^webkitgtk\/at-spi-bus$/];
+
+test("start, a visit of every screen, both exports and Ctrl+Q leave only the two CSV files", async () => {
+  const clicks = await measureClicks();
+  const home = freshHome();
+  const runtime = path.join(home.home, "..", `${path.basename(home.home)}-runtime`);
+  fs.mkdirSync(runtime, { mode: 0o700 });
+  const { child, exited } = startRelease([], { ...home.env, XDG_RUNTIME_DIR: runtime });
+  try {
+    // xdotool's search fails outright when a window of an app that just
+    // ended vanishes under it: it is asked again until the window is found.
+    const window = await waitFor("the window", () => findWindow(child.pid).catch(() => false));
+    await waitFor("the page to be drawn", () => pageDrawn(window));
+    for (const place of clicks.nav) await click(window, place);
+    for (const [i, { nav, button }] of clicks.exports.entries()) {
+      await click(window, nav);
+      await click(window, button);
+      const file = path.join(home.downloads, EXPORTS[i].fileName);
+      await waitFor(`${EXPORTS[i].fileName}`, () => fs.existsSync(file) && fs.statSync(file).size === EXPORTS[i].size);
+    }
+    await pressKeys(window, "ctrl+q");
+    assert.equal((await exited).code, 0);
+    assert.deepEqual(tree(home.home), ["Downloads", ...EXPORTS.map((e) => `Downloads/${e.fileName}`).sort()]);
+    assert.deepEqual(tree(runtime).filter((entry) => !LAUNCHER_FILES.some((pattern) => pattern.test(entry))), []);
+  } finally {
+    child.kill("SIGKILL");
+    home.remove();
+    fs.rmSync(runtime, { recursive: true, force: true });
+  }
+});
