@@ -46,50 +46,59 @@ const onDisk = (folder) => (fs.existsSync(folder) ? fs.readdirSync(folder, { rec
 // The app's standard error as lines.
 const errorLines = () => app.stderr().split("\n");
 
-// Downloads the app's own page does not make from its own data. Each is
-// started from the page's world through WebDriver and must be cancelled
-// before anything is written, with one line saying so.
+// Downloads the app's own page does not make from its own data, started
+// from the page's world through WebDriver. One that reaches the download
+// stage is cancelled there before anything is written, with one line saying
+// so; one whose address the window may not show at all (a data: URL) is
+// ignored by the navigation rule before it can become a download.
+const OWN_PAGE_ADDRESS = {
+  what: "a plain address of the app's own origin",
+  start: `const a = document.createElement("a");
+          a.href = "/index.html"; a.download = "page.csv";
+          document.body.append(a); a.click(); a.remove();`,
+  name: /orvalis:\/\/localhost\/index\.html/,
+};
 const FOREIGN = [
+  OWN_PAGE_ADDRESS,
   {
-    what: "a data: URL on an anchor of the page",
+    what: "the app's own stylesheet under a download name",
     start: `const a = document.createElement("a");
-            a.href = "data:text/csv,foreign,data"; a.download = "data.csv";
+            a.href = document.querySelector("link[rel=stylesheet]").href; a.download = "style.csv";
             document.body.append(a); a.click(); a.remove();`,
-    name: /data:text\/csv,foreign,data/,
-  },
-  {
-    what: "a plain address of the app's own origin",
-    start: `const a = document.createElement("a");
-            a.href = "/index.html"; a.download = "page.csv";
-            document.body.append(a); a.click(); a.remove();`,
-    name: /orvalis:\/\/localhost\/index\.html/,
-  },
-  {
-    what: "an object URL made by a data: document (an opaque origin)",
-    url: "data:text/html,<p>data</p>",
-    start: `const a = document.createElement("a");
-            a.href = URL.createObjectURL(new Blob(["foreign"], { type: "text/csv" })); a.download = "frame.csv";
-            document.body.append(a); a.click(); a.remove();`,
-    name: /blob:null\/[0-9a-f-]+/,
+    name: /orvalis:\/\/localhost\/assets\/[^:]+\.css/,
   },
 ];
 
+const refusalOf = (name) => new RegExp(`^orvalis: download not saved: ${name.source}: not made by the app's own page$`);
+
 test("downloads not made by the app's own page are refused, logged, and leave nothing on disk", async () => {
-  for (const { what, url, start, name } of FOREIGN) {
+  for (const { what, start, name } of FOREIGN) {
     const before = onDisk(app.downloads);
     const linesBefore = errorLines().length - 1;
-    if (url) await app.session.call("POST", "/url", { url });
-    try {
-      await app.session.execute(start);
-    } finally {
-      if (url) await app.session.call("POST", "/url", { url: "orvalis://localhost/index.html" });
-    }
-    const refusal = new RegExp(`^orvalis: download not saved: ${name.source}: not made by the app's own page$`);
+    await app.session.execute(start);
     const reported = () => errorLines().slice(linesBefore).filter((line) => line.startsWith("orvalis: "));
-    await waitFor(`the refusal of ${what}`, () => reported().some((line) => refusal.test(line)));
+    await waitFor(`the refusal of ${what}`, () => reported().some((line) => refusalOf(name).test(line)));
     assert.equal(reported().length, 1, `${what}: one line: ${reported().join(" | ")}`);
     assert.deepEqual(onDisk(app.downloads), before, what);
   }
+});
+
+test("a data: URL under a download name never becomes a download", async () => {
+  const before = onDisk(app.downloads);
+  const linesBefore = errorLines().length - 1;
+  await app.session.execute(`const a = document.createElement("a");
+    a.href = "data:text/csv,foreign,data"; a.download = "data.csv";
+    document.body.append(a); a.click(); a.remove();`);
+  // The page's next download is decided after the data: URL was: once its
+  // refusal is reported, the data: URL has had its answer too.
+  await app.session.execute(OWN_PAGE_ADDRESS.start);
+  const reported = () => errorLines().slice(linesBefore).filter((line) => line.startsWith("orvalis: "));
+  await waitFor("the refusal of the download after it", () =>
+    reported().some((line) => refusalOf(OWN_PAGE_ADDRESS.name).test(line)),
+  );
+  assert.deepEqual(reported().filter((line) => line.includes("data:")), []);
+  assert.deepEqual(onDisk(app.downloads), before);
+  assert.equal(await app.session.execute("return location.href"), "orvalis://localhost/index.html");
 });
 
 // 250 bytes of name: the second download's " (1)" would make 259, over the

@@ -95,17 +95,25 @@ function invokeOutcome(setup) {
   );
 }
 
+const TOO_LARGE = /^bridge message too large: \d+ bytes \(limit 1048576\)$/;
+
 test("bridge calls with odd names and huge arguments answer as the bridge rules say", async () => {
   const cases = [
     ["() => [42, {}]", { error: "command name must be a string" }],
     ["() => [null, {}]", { error: "command name must be a string" }],
-    ['() => ["x".repeat(1 << 20), {}]', { error: "not found, for that name" }],
+    ['() => ["x".repeat(1 << 19), {}]', { error: "not found, for that name" }],
     ['() => ["local_security_posture" + "\\u0000", {}]', { error: "Command local_security_posture\u0000 not found" }],
-    ['() => ["local_security_posture", { blob: "y".repeat(10 << 20) }]', { reply: POSTURE }],
-    ['() => ["local_security_posture", Array.from({ length: 100000 }, (_, i) => ({ i }))]', { reply: POSTURE }],
+    ['() => ["local_security_posture", { blob: "y".repeat((1 << 20) - 4096) }]', { reply: POSTURE }],
+    ['() => ["local_security_posture", Array.from({ length: 50000 }, (_, i) => ({ i }))]', { reply: POSTURE }],
+    // Over the bridge's 1 MiB limit, whatever makes the message large.
+    ['() => ["x".repeat(1 << 20), {}]', { error: TOO_LARGE }],
+    ['() => ["local_security_posture", { blob: "y".repeat(10 << 20) }]', { error: TOO_LARGE }],
+    ['() => ["local_security_posture", Array.from({ length: 100000 }, (_, i) => ({ i }))]', { error: TOO_LARGE }],
   ];
   for (const [setup, expected] of cases) {
-    assert.deepEqual(await invokeOutcome(setup), expected, setup);
+    const outcome = await invokeOutcome(setup);
+    if (expected.error instanceof RegExp) assert.match(outcome.error ?? "", expected.error, setup);
+    else assert.deepEqual(outcome, expected, setup);
   }
   assert.equal(await samePage(), "same page");
 });
