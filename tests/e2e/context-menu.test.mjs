@@ -44,7 +44,7 @@ async function menuOver(html, setup) {
     );
     const { height } = await windowInfo(window);
     await run("xdotool", ["mousemove", "--window", window, String(x), String(y + height - viewHeight), "click", "3"]);
-    const { stdout } = await run("/usr/bin/python3", [POPUP_MENU, "orvalis", "30"]);
+    const { stdout } = await run("/usr/bin/python3", [POPUP_MENU, "io.orvalis.Orvalis", "30"]);
     return stdout.trim().split("\n");
   } finally {
     await run("xdotool", ["key", "Escape"]);
