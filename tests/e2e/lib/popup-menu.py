@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Prints, one per line, the items of the first popup menu the application
-# named argv[1] (its program name) shows, read from its accessibility tree (AT-SPI); waits for
-# the menu up to argv[2] seconds and ends with status 1 if none is shown.
+# named argv[1] (its program name) shows, read from its accessibility tree
+# (AT-SPI); waits for the menu up to argv[2] seconds and ends with status 1
+# if none is shown.
 import sys
 import time
 
