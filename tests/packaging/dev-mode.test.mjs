@@ -116,18 +116,27 @@ const FOREIGN_PAGE = `<!doctype html><title>other port</title><script>
 </script>`;
 
 async function startForeignServer() {
-  const server = http.createServer((request, response) =>
-    response.writeHead(200, { "Content-Type": "text/html" }).end(FOREIGN_PAGE));
+  let requests = 0;
+  const server = http.createServer((request, response) => {
+    requests += 1;
+    response.writeHead(200, { "Content-Type": "text/html" }).end(FOREIGN_PAGE);
+  });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => new Promise((resolve) => server.close(resolve)) };
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    requests: () => requests,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }
 
-test("a frame of another port gets no answer from the bridge", async (t) => {
+test("a frame of another port is refused: it never loads, or its call is not allowed", async (t) => {
   const foreign = await startForeignServer();
   t.after(() => foreign.close());
-  // The frame either loads and reports its call, or is kept from loading
-  // and stays on its blank document: a frame that loads and gets the
-  // posture, or one that leaves for the other port unheard, fails.
+  // The window's navigation rule keeps the frame on its blank document; a
+  // frame of the dev server's own origin, added after it, marks that its
+  // navigation has been decided. Had the frame loaded, its call would have
+  // to be refused by the bridge instead: a frame that gets the posture
+  // fails either way.
   const outcome = await inPage(
     app.session,
     `const [origin] = arguments;
@@ -135,18 +144,21 @@ test("a frame of another port gets no answer from the bridge", async (t) => {
      window.addEventListener("message", (event) => {
        if (event.source === frame.contentWindow) done({ from: event.origin, ...event.data });
      });
-     frame.addEventListener("load", () => {
+     frame.src = origin + "/frame.html";
+     document.body.append(frame);
+     const marker = document.createElement("iframe");
+     marker.addEventListener("load", () => {
        let href;
        try { href = frame.contentWindow.location.href; } catch { return; } // the other port's page: its message follows
-       if (href !== "about:blank") done({ loadedSameOrigin: href });
-       else done({ stayed: href });
+       done({ stayed: href });
      });
-     frame.src = origin + "/frame.html";
-     document.body.append(frame);`,
+     marker.src = "/index.html?marker";
+     document.body.append(marker);`,
     [foreign.origin],
   );
   if (outcome.stayed) {
     assert.deepEqual(outcome, { stayed: "about:blank" });
+    assert.equal(foreign.requests(), 0, "the other port was asked for the frame");
   } else {
     assert.deepEqual(outcome, { from: foreign.origin, error: "Command local_security_posture not allowed by ACL" });
   }
