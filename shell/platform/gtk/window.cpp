@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "first_paint.h"
 #include "icon.h"
 
 namespace orvalis::gtk {
@@ -52,6 +53,7 @@ GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   // bar to the view's size.
   const int min_height = pixels(spec.min_height);
   gtk_widget_set_size_request(GTK_WIDGET(view), pixels(spec.min_width), min_height);
+  show_page_background(window, view);
   gtk_widget_show(GTK_WIDGET(view));
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   gtk_window_set_default_size(window, pixels(spec.width), pixels(spec.height) + chrome_height(widget, min_height));
