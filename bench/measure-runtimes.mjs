@@ -9,7 +9,7 @@
 import { existsSync, writeFileSync } from 'node:fs';
 import { serveDist } from './serve-dist.mjs';
 import { orvalisRuntime, miniBrowserRuntime, sandboxedMiniBrowserRuntime, chromiumRuntime } from './lib/runtimes.mjs';
-import { treePss, processTree, processesNamed, sleep } from './lib/proc.mjs';
+import { treePss, treeCpuMs, processTree, processesNamed, sleep } from './lib/proc.mjs';
 import { startMapWatch } from './lib/map-watch.mjs';
 import * as probe from './lib/probes.mjs';
 
@@ -106,6 +106,8 @@ async function measureOnce(rt, full, waitMs) {
   try {
     await sleep(waitMs);
     const attachAt = Date.now();
+    // Taken before the automation channel adds work of its own.
+    const cpuMs = treeCpuMs(started.pid);
     await rt.attach();
     const t = await pageTiming(rt);
     const paintEpoch = t.timeOrigin + t.fcp;
@@ -114,6 +116,7 @@ async function measureOnce(rt, full, waitMs) {
       startupMs: paintEpoch - started.execEpochMs,
       mapMs: map ? map.epochMs - started.execEpochMs : null,
       map: map ?? null,
+      cpuMs,
       // What the window's centre showed between its map and the first paint.
       coloursBeforePaint: map ? mapWatch.coloursUntil(map, paintEpoch) : [],
       // Where the start-up went: exec to the start of the navigation, then

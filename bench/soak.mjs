@@ -55,6 +55,7 @@ async function soak(rt) {
     await sleep(4000);
     await rt.attach();
     const points = [await sample(rt, started.pid, 0)];
+    const touring = Date.now();
     let done = 0;
     for (const checkpoint of CHECKPOINTS.slice(1)) {
       while (done < checkpoint) {
@@ -62,7 +63,7 @@ async function soak(rt) {
         await rt.evaluate(probe.tour, n);
         done += n;
       }
-      const point = await sample(rt, started.pid, done);
+      const point = { ...(await sample(rt, started.pid, done)), elapsedS: (Date.now() - touring) / 1000 };
       points.push(point);
       console.error(`measure: soak ${rt.name}: ${done} tours, ${JSON.stringify(point)}`);
     }
@@ -72,7 +73,15 @@ async function soak(rt) {
   }
 }
 
-const runtimes = [orvalisRuntime(orvalisBinary), sandboxedMiniBrowserRuntime(pageUrl), chromiumRuntime(pageUrl)];
+// The MiniBrowser paints on the CPU here as the app does on a machine
+// without a GPU: the engine's GL painting holds a resource cache of its own
+// that would hide whose growth is whose.
+const cpuPainting = { WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' };
+const runtimes = [
+  orvalisRuntime(orvalisBinary),
+  sandboxedMiniBrowserRuntime(pageUrl, cpuPainting),
+  chromiumRuntime(pageUrl),
+];
 const results = {};
 try {
   for (const rt of runtimes) results[rt.name] = await soak(rt);

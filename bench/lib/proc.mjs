@@ -51,6 +51,24 @@ function parentOf(pid) {
 
 const startTime = (pid) => statFields(pid)?.[19];
 
+// Clock ticks per second of /proc/<pid>/stat's times (USER_HZ, 100 on Linux).
+const TICKS_PER_S = 100;
+
+// CPU time (user + system, ms) the tree's live processes have used so far,
+// by command name: on a shared machine less disturbed by other programs
+// than the wall time.
+export function treeCpuMs(root) {
+  const parts = {};
+  for (const pid of processTree(root)) {
+    const fields = statFields(pid);
+    if (!fields) continue;
+    const ms = ((Number(fields[11]) + Number(fields[12])) * 1000) / TICKS_PER_S;
+    const name = commandName(pid);
+    parts[name] = (parts[name] ?? 0) + ms;
+  }
+  return parts;
+}
+
 // The root process and all its live descendants.
 export function processTree(root) {
   const children = new Map();

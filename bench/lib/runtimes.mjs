@@ -101,8 +101,9 @@ export function miniBrowserRuntime(pageUrl) {
 
 // The same MiniBrowser with its web process in the bubblewrap sandbox that
 // Orvalis uses: the like-for-like floor.
-export function sandboxedMiniBrowserRuntime(pageUrl) {
+export function sandboxedMiniBrowserRuntime(pageUrl, extraEnv = {}) {
   return new WebKitRuntime('MiniBrowser sandboxed', [MINIBROWSER, '--automation', pageUrl], pageUrl, {
+    ...extraEnv,
     WEBKIT_FORCE_SANDBOX: '1',
   });
 }
