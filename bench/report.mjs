@@ -274,7 +274,7 @@ const section = [
 
 console.log(section);
 
-const BEGIN = '<!-- bench:begin (written by make bench) -->';
+const BEGIN = '<!-- bench:begin (generated: written by make bench, do not edit by hand) -->';
 const END = '<!-- bench:end -->';
 const old = existsSync(docPath) ? readFileSync(docPath, 'utf8') : `# Performance\n\n${BEGIN}\n${END}\n`;
 const from = old.indexOf(BEGIN);

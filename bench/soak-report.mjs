@@ -13,6 +13,7 @@ export function soakSection(path) {
   const mini = results['MiniBrowser sandboxed'] ?? [];
   const chromium = results.Chromium ?? [];
   const at = (points, n) => points.find((p) => p.tours === n);
+  const since1 = (points, n) => (at(points, n) && at(points, 1) ? at(points, n).webPss - at(points, 1).webPss : null);
   const growth = (points, n, key) => (at(points, n) && points[0] ? at(points, n)[key] - points[0][key] : null);
   const lines = [
     `${tours} tours of the fourteen screens in one session of each runtime (${tours * 14} screen switches). ` +
@@ -30,6 +31,21 @@ export function soakSection(path) {
       `| ${n} | ${fmt(point.webPss)} (${signed(growth(orvalis, n, 'webPss'))}) | ${fmt(point.uiPss)} (${signed(growth(orvalis, n, 'uiPss'))}) | ` +
         `${fmt(m?.webPss)} (${signed(growth(mini, n, 'webPss'))}) | ${fmt(m?.uiPss)} (${signed(growth(mini, n, 'uiPss'))}) | ` +
         `${point.documentNodes} | ${c?.nodes ?? 'n/a'} | ${c?.listeners ?? 'n/a'} | ${fmt(c?.heapKib, 0)} |`,
+    );
+  }
+  // The page's own counters after the first tour (every screen has been
+  // shown once) against the last: anything kept per switch shows here.
+  const first = at(chromium, 1);
+  const last = chromium[chromium.length - 1];
+  if (first && last && last !== first) {
+    const flat = last.nodes <= first.nodes && last.listeners <= first.listeners;
+    lines.push(
+      '',
+      `The page's own (Chromium, after a forced collection), tour 1 → tour ${last.tours}: DOM nodes ${first.nodes} → ${last.nodes}, ` +
+        `event listeners ${first.listeners} → ${last.listeners}, JavaScript heap ${fmt(first.heapKib, 0)} → ${fmt(last.heapKib, 0)} KiB: ` +
+        `${flat ? 'no nodes or listeners kept from screen to screen' : '**the page keeps nodes or listeners**'}. ` +
+        `Web process growth over the same tours (tour 1 → ${last.tours}, after every screen has been shown once): ` +
+        `Orvalis ${signed(since1(orvalis, last.tours))} MiB, sandboxed MiniBrowser ${signed(since1(mini, last.tours))} MiB.`,
     );
   }
   return lines;

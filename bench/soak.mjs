@@ -5,7 +5,8 @@
 // takes the same tour for what only it can tell: the page's live DOM nodes,
 // event listeners and JavaScript heap after a forced garbage collection.
 //   node bench/soak.mjs OUT.json [orvalis-automation-binary]
-// Environment: BENCH_TOURS (default 300), BENCH_DIST (default dist).
+// Environment: BENCH_TOURS (default 300), BENCH_DIST (default dist),
+// BENCH_ONLY (comma-separated runtime names).
 import { writeFileSync } from 'node:fs';
 import { serveDist } from './serve-dist.mjs';
 import { orvalisRuntime, sandboxedMiniBrowserRuntime, chromiumRuntime } from './lib/runtimes.mjs';
@@ -81,7 +82,7 @@ const runtimes = [
   orvalisRuntime(orvalisBinary),
   sandboxedMiniBrowserRuntime(pageUrl, cpuPainting),
   chromiumRuntime(pageUrl),
-];
+].filter((rt) => !process.env.BENCH_ONLY || process.env.BENCH_ONLY.split(',').includes(rt.name));
 const results = {};
 try {
   for (const rt of runtimes) results[rt.name] = await soak(rt);
