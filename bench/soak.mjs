@@ -24,9 +24,11 @@ const SETTLE_MS = 2000;
 const server = await serveDist(process.env.BENCH_DIST ?? 'dist');
 const pageUrl = `http://127.0.0.1:${server.address().port}/index.html`;
 
-// Summed PSS (MiB) of the tree's processes of one name.
-const pssMiB = (root, name) =>
-  processesNamed(root, name).reduce((sum, pid) => sum + (processMemory(pid)?.pss ?? 0), 0) / 1024;
+// Summed PSS or private memory (MiB) of the tree's processes of one name.
+// PSS also moves when other programs start or end that map the same
+// libraries; private memory is the process's own.
+const memoryMiB = (root, name, kind) =>
+  processesNamed(root, name).reduce((sum, pid) => sum + (processMemory(pid)?.[kind] ?? 0), 0) / 1024;
 
 // Chromium's view of the page's own memory, after a full collection.
 async function pageCounters(rt) {
@@ -43,8 +45,10 @@ async function sample(rt, root, tours) {
   const point = { tours, documentNodes: await rt.evaluate(probe.documentNodes) };
   if (rt.name === 'Chromium') Object.assign(point, await pageCounters(rt));
   else {
-    point.webPss = pssMiB(root, 'WebKitWebProces');
+    point.webPss = memoryMiB(root, 'WebKitWebProces', 'pss');
+    point.webPrivate = memoryMiB(root, 'WebKitWebProces', 'private');
     point.uiPss = (processMemory(root)?.pss ?? 0) / 1024;
+    point.uiPrivate = (processMemory(root)?.private ?? 0) / 1024;
     point.treePss = treePss(root).kib / 1024;
   }
   return point;
