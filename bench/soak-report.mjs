@@ -37,20 +37,32 @@ export function soakSection(path) {
         `${point.documentNodes} | ${c?.nodes ?? 'n/a'} | ${c?.listeners ?? 'n/a'} | ${fmt(c?.heapKib, 0)} |`,
     );
   }
-  // The page's own counters after the first tour (every screen has been
-  // shown once) against the last: anything kept per switch shows here.
+  // The page's own counters. The first tour allocates what every screen
+  // needs once (compiled code, caches); something kept per screen switch
+  // grows with the tours after it. So the last sample is held against the
+  // one at a third of the tours: no more nodes, and no more listeners than
+  // the most seen up to then plus the spread seen up to then (their count
+  // wavers with pending work; one kept per switch would add hundreds).
   const first = at(chromium, 1);
   const last = chromium[chromium.length - 1];
-  if (first && last && last !== first) {
-    const flat = last.nodes <= first.nodes && last.listeners <= first.listeners;
+  const third = chromium.filter((p) => p.tours >= 1 && p.tours <= last?.tours / 3).pop() ?? first;
+  if (first && last && last !== third) {
+    const early = chromium.filter((p) => p.tours >= 1 && p.tours <= third.tours).map((p) => p.listeners);
+    const maxListeners = Math.max(...early);
+    const allowed = maxListeners + (maxListeners - Math.min(...early));
+    const flat = last.nodes <= third.nodes && last.listeners <= allowed;
+    const heapPerTour = (last.heapKib - third.heapKib) / (last.tours - third.tours);
     lines.push(
       '',
-      `The page's own (Chromium, after a forced collection), tour 1 → tour ${last.tours}: DOM nodes ${first.nodes} → ${last.nodes}, ` +
-        `event listeners ${first.listeners} → ${last.listeners}, JavaScript heap ${fmt(first.heapKib, 0)} → ${fmt(last.heapKib, 0)} KiB: ` +
-        `${flat ? 'no nodes or listeners kept from screen to screen' : '**the page keeps nodes or listeners**'}. ` +
-        `Web process growth over the same tours (tour 1 → ${last.tours}, after every screen has been shown once): ` +
-        `Orvalis ${signed(since1(orvalis, last.tours, 'webPss'))} MiB PSS, ${signed(since1(orvalis, last.tours, 'webPrivate'))} MiB private; ` +
-        `sandboxed MiniBrowser ${signed(since1(mini, last.tours, 'webPss'))} MiB PSS, ${signed(since1(mini, last.tours, 'webPrivate'))} MiB private.`,
+      `The page's own (Chromium, after a forced collection), tours 1 → ${third.tours} → ${last.tours}: DOM nodes ${first.nodes} → ${third.nodes} → ${last.nodes}, ` +
+        `event listeners ${first.listeners} → ${third.listeners} → ${last.listeners} (${Math.min(...early)}–${maxListeners} up to tour ${third.tours}), ` +
+        `JavaScript heap ${fmt(first.heapKib, 0)} → ${fmt(third.heapKib, 0)} → ${fmt(last.heapKib, 0)} KiB (${fmt(heapPerTour, 2)} KiB per tour after tour ${third.tours}): ` +
+        `${flat ? 'the page keeps no nodes or listeners from screen to screen' : '**the page keeps nodes or listeners from screen to screen**'}. ` +
+        `Web process growth over the same tours (tour 1 → ${third.tours} → ${last.tours}): ` +
+        `Orvalis ${signed(since1(orvalis, third.tours, 'webPss'))} → ${signed(since1(orvalis, last.tours, 'webPss'))} MiB PSS, ` +
+        `${signed(since1(orvalis, third.tours, 'webPrivate'))} → ${signed(since1(orvalis, last.tours, 'webPrivate'))} MiB private; ` +
+        `sandboxed MiniBrowser ${signed(since1(mini, third.tours, 'webPss'))} → ${signed(since1(mini, last.tours, 'webPss'))} MiB PSS, ` +
+        `${signed(since1(mini, third.tours, 'webPrivate'))} → ${signed(since1(mini, last.tours, 'webPrivate'))} MiB private.`,
     );
   }
   return lines;
