@@ -1,18 +1,20 @@
 // Start-up, memory and interaction figures of the three runtimes, measured
 // in one session, runs interleaved so that the machine's drift falls on all
 // three alike. Writes a JSON record to the path given as first argument.
-//   node bench/measure-runtimes.mjs OUT.json [orvalis-automation-binary]
+//   node bench/measure-runtimes.mjs OUT.json [orvalis-automation-binary] [map-watch-binary]
 // Environment: BENCH_RUNS (default 5), BENCH_ONLY (comma-separated names),
 // BENCH_DIST (the page folder the browsers are shown, default dist), and
 // BENCH_EXTRA: more builds of the app to measure beside the others, for a
 // before/after of a change: "label|binary|VAR=value VAR=value;label|binary".
 import { existsSync, writeFileSync } from 'node:fs';
 import { serveDist } from './serve-dist.mjs';
-import { orvalisRuntime, miniBrowserRuntime, chromiumRuntime } from './lib/runtimes.mjs';
-import { treePss, sleep } from './lib/proc.mjs';
+import { orvalisRuntime, miniBrowserRuntime, sandboxedMiniBrowserRuntime, chromiumRuntime } from './lib/runtimes.mjs';
+import { treePss, treeCpuMs, processTree, processesNamed, sleep } from './lib/proc.mjs';
+import { startMapWatch } from './lib/map-watch.mjs';
 import * as probe from './lib/probes.mjs';
 
-const [out, orvalisBinary = 'build/automation/orvalis'] = process.argv.slice(2);
+const [out, orvalisBinary = 'build/automation/orvalis', mapWatchBinary = 'build/bench/bench/orvalis_map_watch'] =
+  process.argv.slice(2);
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const ONLY = process.env.BENCH_ONLY?.split(',');
 // The automation channel is attached well after the page has painted: at
@@ -35,12 +37,14 @@ const extras = (process.env.BENCH_EXTRA ?? '')
     return orvalisRuntime(binary, label, vars);
   });
 
+const mapWatch = await startMapWatch(mapWatchBinary);
 const server = await serveDist(process.env.BENCH_DIST ?? 'dist');
 const pageUrl = `http://127.0.0.1:${server.address().port}/index.html`;
 
 const runtimes = [
   existsSync(orvalisBinary) ? orvalisRuntime(orvalisBinary) : undefined,
   miniBrowserRuntime(pageUrl),
+  sandboxedMiniBrowserRuntime(pageUrl),
   chromiumRuntime(pageUrl),
   ...extras,
 ].filter((rt) => rt && (!ONLY || ONLY.includes(rt.name)));
@@ -80,16 +84,41 @@ const frameTimes = (samples) =>
     figure: s.figure,
   }));
 
+// Kills the runtime's web process and times the page's return: from the
+// kill to the first paint of the page loaded anew. The automation session
+// ends with the web process; a new one reads the new page's timing.
+async function crashRecovery(rt, rootPid, timeoutMs = 30000) {
+  const [webProcess] = processesNamed(rootPid, 'WebKitWebProces');
+  if (webProcess === undefined) throw new Error(`${rt.name}: no web process in the tree`);
+  const killedAt = Date.now();
+  process.kill(webProcess, 'SIGKILL');
+  while (Date.now() < killedAt + timeoutMs) {
+    const t = await rt.evaluate(probe.pageTiming).catch(() => null);
+    if (t && t.timeOrigin > killedAt && t.fcp !== null) return t.timeOrigin + t.fcp - killedAt;
+    if (!t) await rt.attach().catch(() => {});
+    await sleep(50);
+  }
+  throw new Error(`${rt.name}: no new paint within ${timeoutMs} ms of the web process's end`);
+}
+
 async function measureOnce(rt, full, waitMs) {
   const started = await rt.start();
   try {
     await sleep(waitMs);
     const attachAt = Date.now();
+    // Taken before the automation channel adds work of its own.
+    const cpuMs = treeCpuMs(started.pid);
     await rt.attach();
     const t = await pageTiming(rt);
     const paintEpoch = t.timeOrigin + t.fcp;
+    const map = mapWatch.firstMap(new Set(processTree(started.pid)), started.execEpochMs);
     const record = {
       startupMs: paintEpoch - started.execEpochMs,
+      mapMs: map ? map.epochMs - started.execEpochMs : null,
+      map: map ?? null,
+      cpuMs,
+      // What the window's centre showed between its map and the first paint.
+      coloursBeforePaint: map ? mapWatch.coloursUntil(map, paintEpoch) : [],
       // Where the start-up went: exec to the start of the navigation, then
       // the page's own milestones relative to that start.
       phases: {
@@ -132,6 +161,7 @@ async function measureOnce(rt, full, waitMs) {
     const keys = await samplesAfter(rt, () => rt.press(probe.depositField, '1'), KEYSTROKES);
     record.keystrokes = frameTimes(keys.filter((s) => s.type === 'keydown'));
     record.keystrokeFigures = [before, ...record.keystrokes.map((k) => k.figure)];
+    if (rt.reloadsAfterCrash) record.crashToPaintMs = await crashRecovery(rt, started.pid);
     return record;
   } finally {
     await rt.stop();
@@ -168,11 +198,14 @@ try {
       results[rt.name].push(record);
       console.error(
         `measure: run ${run}/${RUNS} ${rt.name}: start-up ${record.startupMs.toFixed(0)} ms, ` +
+          `mapped ${record.mapMs?.toFixed(0)} ms, ${record.coloursBeforePaint.join(' ')}, ` +
+          (record.crashToPaintMs === undefined ? '' : `crash → paint ${record.crashToPaintMs.toFixed(0)} ms, `) +
           `PSS ${(record.pssAfterLoad.kib / 1024).toFixed(1)} / ${(record.pssAfterTour.kib / 1024).toFixed(1)} MiB`,
       );
     }
   }
 } finally {
   server.close();
+  mapWatch.stop();
 }
 writeFileSync(out, JSON.stringify({ runs: RUNS, attachAfter: Object.fromEntries(attachAfter), pageUrl, results }, null, 1));

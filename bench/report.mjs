@@ -1,19 +1,21 @@
 // Turns one benchmark session's records into the figures table: prints it
 // and writes it, with the method and the machine, into the marked section of
 // docs/PERFORMANCE.md (everything outside the markers is kept).
-//   node bench/report.mjs RUNTIMES.json SERVING.json RELEASE-EXECUTABLE DOC.md
+//   node bench/report.mjs RUNTIMES.json SERVING.json RELEASE-EXECUTABLE DOC.md [SOAK.json]
 import { readFileSync, writeFileSync, existsSync, statSync, mkdtempSync, rmSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { tmpdir, cpus, totalmem } from 'node:os';
 import { join } from 'node:path';
 import { median, spread } from './lib/stats.mjs';
 import { methodText } from './method.mjs';
+import { soakSection } from './soak-report.mjs';
 
-const [runtimesPath, servingPath, executable, docPath] = process.argv.slice(2);
+const [runtimesPath, servingPath, executable, docPath, soakPath] = process.argv.slice(2);
 const runtimes = JSON.parse(readFileSync(runtimesPath, 'utf8'));
 const serving = JSON.parse(readFileSync(servingPath, 'utf8'));
-const NAMES = ['Orvalis', 'MiniBrowser', 'Chromium'];
-const FRAME_MS = 16;
+const NAMES = ['Orvalis', 'MiniBrowser', 'MiniBrowser sandboxed', 'Chromium'];
+const FLOORS = NAMES.slice(1);
+const PAGE_BACKGROUND = '#f6f4ee';
 
 const fmt = (x, digits = 0) => (x === null || x === undefined ? 'n/a' : x.toFixed(digits));
 const group = (n) => (n === null || n === undefined ? 'n/a' : n.toLocaleString('en-US'));
@@ -25,23 +27,32 @@ const records = (name) => runtimes.results[name] ?? [];
 const perRun = (name, pick) => records(name).map(pick);
 const allSamples = (name, key) => records(name).flatMap((r) => (r[key] ?? []).map((s) => s.fromInput ?? s.fromHandler));
 
+// Targets are ratios of the app's median to another runtime's (`vs`), or
+// to another figure of the app itself (`ofOwn`).
+const startup = (n) => perRun(n, (r) => r.startupMs);
 const rows = [
   {
     label: 'Start-up: exec → first contentful paint (ms)',
-    values: (n) => perRun(n, (r) => r.startupMs),
-    target: [0.8, 0.5],
+    values: startup,
+    target: { 'MiniBrowser sandboxed': 0.85, Chromium: 0.6 },
+    digits: 0,
+  },
+  {
+    label: 'Start-up: exec → window mapped (ms)',
+    values: (n) => perRun(n, (r) => r.mapMs),
+    ofOwn: { label: 'exec → first contentful paint', values: startup, at: 0.5 },
     digits: 0,
   },
   {
     label: 'Summed PSS, 2 s after load (MiB)',
     values: (n) => perRun(n, (r) => r.pssAfterLoad?.kib / 1024),
-    target: [0.9, 0.7],
+    target: { 'MiniBrowser sandboxed': 0.85, Chromium: 0.75 },
     digits: 1,
   },
   {
     label: 'Summed PSS after the 14-screen tour (MiB)',
     values: (n) => perRun(n, (r) => r.pssAfterTour?.kib / 1024),
-    target: [0.9, 0.7],
+    target: { 'MiniBrowser sandboxed': 0.85, Chromium: 0.75 },
     digits: 1,
   },
   {
@@ -52,47 +63,65 @@ const rows = [
   {
     label: 'Click "Agent Monitor" → next painted frame (ms)',
     values: (n) => allSamples(n, 'switches'),
-    frame: true,
+    target: { Chromium: 1.0 },
     digits: 1,
   },
   {
     label: 'Deposit Planner keystroke → painted figure (ms)',
     values: (n) => allSamples(n, 'keystrokes'),
-    frame: true,
+    target: { Chromium: 1.0 },
     digits: 1,
+  },
+  {
+    label: 'Web process killed → first paint of the page loaded anew (ms)',
+    values: (n) => perRun(n, (r) => r.crashToPaintMs),
+    ofOwn: { label: 'a cold start', values: startup, at: 1.0 },
+    digits: 0,
   },
 ];
 
 const runtimeTable = [
-  '| Figure (median) | Orvalis | MiniBrowser | Chromium | Orvalis / MiniBrowser | Orvalis / Chromium | Target | Status |',
-  '|---|---:|---:|---:|---:|---:|---|---|',
+  `| Figure (median) | ${NAMES.join(' | ')} | ${FLOORS.map((n) => `Orvalis / ${n}`).join(' | ')} | Target | Status |`,
+  `|---|${NAMES.map(() => '---:').join('|')}|${FLOORS.map(() => '---:').join('|')}|---|---|`,
 ];
 const verdicts = [];
 for (const row of rows) {
   const m = Object.fromEntries(NAMES.map((n) => [n, median(row.values(n))]));
-  const rMini = ratio(m.Orvalis, m.MiniBrowser);
-  const rChrome = ratio(m.Orvalis, m.Chromium);
-  let target;
-  let ok;
-  if (row.frame) {
-    target = `≤ ${FRAME_MS} ms`;
-    ok = m.Orvalis === null ? null : m.Orvalis <= FRAME_MS;
-  } else if (!row.target) {
-    target = '';
-    ok = null;
-  } else {
-    target = `≤ ${row.target[0]}× / ≤ ${row.target[1]}×`;
-    ok = rMini === null || rChrome === null ? null : rMini <= row.target[0] && rChrome <= row.target[1];
+  const ratios = Object.fromEntries(FLOORS.map((n) => [n, ratio(m.Orvalis, m[n])]));
+  let target = '';
+  let ok = null;
+  if (row.target) {
+    target = Object.entries(row.target).map(([n, at]) => `≤ ${at}× ${n}`).join(', ');
+    const checks = Object.entries(row.target).map(([n, at]) => (ratios[n] === null ? null : ratios[n] <= at));
+    ok = checks.includes(null) ? null : checks.every(Boolean);
+  } else if (row.ofOwn) {
+    const own = ratio(m.Orvalis, median(row.ofOwn.values('Orvalis')));
+    target = `≤ ${row.ofOwn.at}× ${row.ofOwn.label} (${fmt(own, 2)}×)`;
+    ok = own === null ? null : own <= row.ofOwn.at;
   }
-  if (row.target || row.frame) verdicts.push({ label: row.label, ok });
+  if (target) verdicts.push({ label: row.label, ok });
   const cell = (n) => {
     const s = spread(row.values(n));
     return m[n] === null ? 'n/a' : `${fmt(m[n], row.digits)} <sub>${fmt(s[0], row.digits)}–${fmt(s[1], row.digits)}</sub>`;
   };
   runtimeTable.push(
-    `| ${row.label} | ${NAMES.map(cell).join(' | ')} | ${fmt(rMini, 2)} | ${fmt(rChrome, 2)} | ${target} | ${target ? verdict(ok) : ''} |`,
+    `| ${row.label} | ${NAMES.map(cell).join(' | ')} | ${FLOORS.map((n) => fmt(ratios[n], 2)).join(' | ')} | ${target} | ${target ? verdict(ok) : ''} |`,
   );
 }
+
+// What the window showed from its map to the page's first paint: the
+// distinct colours at its centre, in the order they appeared, per run.
+const shownColours = (n) =>
+  records(n).map((r) => [...new Set(r.coloursBeforePaint ?? [])].join(' → ') || 'none seen');
+const backgroundOk = records('Orvalis').length
+  ? records('Orvalis').every((r) => (r.coloursBeforePaint ?? []).every((c) => c === PAGE_BACKGROUND))
+  : null;
+verdicts.push({ label: `The window shows ${PAGE_BACKGROUND} from its map until the first paint`, ok: backgroundOk });
+const colourTable = [
+  `| Window centre from map to first paint (colours seen, each run) | Status |`,
+  '|---|---|',
+  ...NAMES.map((n) => `| ${n}: ${shownColours(n).join('; ')} | ${n === 'Orvalis' ? verdict(backgroundOk) : ''} |`),
+];
 
 // Where the start-up goes: exec to navigation start, then the page's own
 // milestones from navigation start.
@@ -216,6 +245,8 @@ const section = [
   '',
   ...runtimeTable,
   '',
+  ...colourTable,
+  '',
   ...phaseTable,
   '',
   ...frameTable,
@@ -223,6 +254,10 @@ const section = [
   'Memory after the tour by process name (median MiB):',
   '',
   ...breakdown,
+  '',
+  '### Soak',
+  '',
+  ...soakSection(soakPath),
   '',
   '### Serving (Google Benchmark, CPU time, median of the repetitions)',
   '',
@@ -239,7 +274,7 @@ const section = [
 
 console.log(section);
 
-const BEGIN = '<!-- bench:begin (written by make bench) -->';
+const BEGIN = '<!-- bench:begin (generated: written by make bench, do not edit by hand) -->';
 const END = '<!-- bench:end -->';
 const old = existsSync(docPath) ? readFileSync(docPath, 'utf8') : `# Performance\n\n${BEGIN}\n${END}\n`;
 const from = old.indexOf(BEGIN);

@@ -83,3 +83,25 @@ export const DASHBOARD = 1;
 export const DEPOSIT_PLANNER = 2;
 export const depositField = '.form-band input[type=number]';
 export const depositFigure = '.metric-grid > .metric:nth-child(2) strong';
+
+// The number of elements in the document.
+export const documentNodes = `() => document.getElementsByTagName('*').length`;
+
+// Clicks the fourteen sidebar entries in turn, `tours` times over, each
+// click after the frame that showed the previous screen has been rendered.
+export const tour = `(tours) => {
+  const frame = () => new Promise((resolve) => requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => resolve();
+    channel.port2.postMessage(0);
+  }));
+  return (async () => {
+    for (let t = 0; t < tours; t++) {
+      for (let n = 0; n < 14; n++) {
+        document.querySelectorAll('nav button')[n].click();
+        await frame();
+      }
+    }
+    return document.getElementsByTagName('*').length;
+  })();
+}`;

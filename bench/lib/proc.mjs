@@ -51,6 +51,24 @@ function parentOf(pid) {
 
 const startTime = (pid) => statFields(pid)?.[19];
 
+// Clock ticks per second of /proc/<pid>/stat's times (USER_HZ, 100 on Linux).
+const TICKS_PER_S = 100;
+
+// CPU time (user + system, ms) the tree's live processes have used so far,
+// by command name: on a shared machine less disturbed by other programs
+// than the wall time.
+export function treeCpuMs(root) {
+  const parts = {};
+  for (const pid of processTree(root)) {
+    const fields = statFields(pid);
+    if (!fields) continue;
+    const ms = ((Number(fields[11]) + Number(fields[12])) * 1000) / TICKS_PER_S;
+    const name = commandName(pid);
+    parts[name] = (parts[name] ?? 0) + ms;
+  }
+  return parts;
+}
+
 // The root process and all its live descendants.
 export function processTree(root) {
   const children = new Map();
@@ -80,6 +98,23 @@ function commandName(pid) {
   }
 }
 
+// The processes of the tree whose command name is `name`.
+export function processesNamed(root, name) {
+  return processTree(root).filter((pid) => commandName(pid) === name);
+}
+
+// The memory figures of one process in KiB, or undefined once it has ended.
+export function processMemory(pid) {
+  let text;
+  try {
+    text = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+  } catch {
+    return undefined;
+  }
+  const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(text)?.[1] ?? 0);
+  return { pss: field('Pss'), private: field('Private_Clean') + field('Private_Dirty') };
+}
+
 // Summed proportional set size of the tree in KiB, with the share of each
 // process (by command name) for the record, and the summed private
 // (unshared) memory, which other programs on the machine do not change.
@@ -88,18 +123,12 @@ export function treePss(root) {
   let privateKib = 0;
   const parts = {};
   for (const pid of processTree(root)) {
-    let text;
-    try {
-      text = readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
-    } catch {
-      continue; // exited meanwhile
-    }
-    const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(text)?.[1] ?? 0);
-    const kib = field('Pss');
-    total += kib;
-    privateKib += field('Private_Clean') + field('Private_Dirty');
+    const memory = processMemory(pid);
+    if (!memory) continue; // exited meanwhile
+    total += memory.pss;
+    privateKib += memory.private;
     const name = commandName(pid);
-    parts[name] = (parts[name] ?? 0) + kib;
+    parts[name] = (parts[name] ?? 0) + memory.pss;
   }
   return { kib: total, privateKib, parts };
 }

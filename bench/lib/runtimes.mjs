@@ -89,11 +89,23 @@ class WebKitRuntime {
 }
 
 export function orvalisRuntime(binary, name = 'Orvalis', extraEnv = {}) {
-  return new WebKitRuntime(name, [binary], 'orvalis://localhost/', extraEnv);
+  const runtime = new WebKitRuntime(name, [binary], 'orvalis://localhost/', extraEnv);
+  // The app loads its page anew when its web process ends unasked.
+  runtime.reloadsAfterCrash = true;
+  return runtime;
 }
 
 export function miniBrowserRuntime(pageUrl) {
   return new WebKitRuntime('MiniBrowser', [MINIBROWSER, '--automation', pageUrl], pageUrl);
+}
+
+// The same MiniBrowser with its web process in the bubblewrap sandbox that
+// Orvalis uses: the like-for-like floor.
+export function sandboxedMiniBrowserRuntime(pageUrl, extraEnv = {}) {
+  return new WebKitRuntime('MiniBrowser sandboxed', [MINIBROWSER, '--automation', pageUrl], pageUrl, {
+    ...extraEnv,
+    WEBKIT_FORCE_SANDBOX: '1',
+  });
 }
 
 // Debian's Chromium as an app window, with a fresh profile for every start.

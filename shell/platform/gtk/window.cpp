@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "first_paint.h"
 #include "icon.h"
 
 namespace orvalis::gtk {
@@ -59,6 +60,7 @@ GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   // the window system's min-size hint), and the default size adds the menu
   // bar to the view's size.
   gtk_widget_set_size_request(GTK_WIDGET(view), pixels(spec.min_width), pixels(spec.min_height));
+  show_page_background(window, view);
   gtk_widget_show(GTK_WIDGET(view));
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   gtk_window_set_default_size(window, pixels(spec.width), pixels(spec.height) + menu_bar_height(widget));

@@ -1,0 +1,96 @@
+// Soak: many tours of the fourteen screens in one session of each runtime,
+// sampling memory as they go, to tell growth of the page or the shell from
+// the engine's own. The app and the sandboxed MiniBrowser show the same page
+// and take the same tour; their web processes' PSS is the figure. Chromium
+// takes the same tour for what only it can tell: the page's live DOM nodes,
+// event listeners and JavaScript heap after a forced garbage collection.
+//   node bench/soak.mjs OUT.json [orvalis-automation-binary]
+// Environment: BENCH_TOURS (default 300), BENCH_DIST (default dist),
+// BENCH_ONLY (comma-separated runtime names).
+import { writeFileSync } from 'node:fs';
+import { serveDist } from './serve-dist.mjs';
+import { orvalisRuntime, sandboxedMiniBrowserRuntime, chromiumRuntime } from './lib/runtimes.mjs';
+import { treePss, processMemory, processesNamed, sleep } from './lib/proc.mjs';
+import * as probe from './lib/probes.mjs';
+
+const [out, orvalisBinary = 'build/automation/orvalis'] = process.argv.slice(2);
+const TOURS = Number(process.env.BENCH_TOURS ?? 300);
+// Tours per call into the page: short enough for the automation channel's
+// script timeout.
+const TOURS_PER_CALL = 5;
+const CHECKPOINTS = [0, 1, 10, 30, 100, 200, 300, 500, 1000].filter((n) => n < TOURS).concat(TOURS);
+const SETTLE_MS = 2000;
+
+const server = await serveDist(process.env.BENCH_DIST ?? 'dist');
+const pageUrl = `http://127.0.0.1:${server.address().port}/index.html`;
+
+// Summed PSS or private memory (MiB) of the tree's processes of one name.
+// PSS also moves when other programs start or end that map the same
+// libraries; private memory is the process's own.
+const memoryMiB = (root, name, kind) =>
+  processesNamed(root, name).reduce((sum, pid) => sum + (processMemory(pid)?.[kind] ?? 0), 0) / 1024;
+
+// Chromium's view of the page's own memory, after a full collection.
+async function pageCounters(rt) {
+  const cdp = await rt.page.context().newCDPSession(rt.page);
+  await cdp.send('HeapProfiler.collectGarbage');
+  const dom = await cdp.send('Memory.getDOMCounters');
+  const heap = await cdp.send('Runtime.getHeapUsage');
+  await cdp.detach();
+  return { documents: dom.documents, nodes: dom.nodes, listeners: dom.jsEventListeners, heapKib: heap.usedSize / 1024 };
+}
+
+async function sample(rt, root, tours) {
+  await sleep(SETTLE_MS);
+  const point = { tours, documentNodes: await rt.evaluate(probe.documentNodes) };
+  if (rt.name === 'Chromium') Object.assign(point, await pageCounters(rt));
+  else {
+    point.webPss = memoryMiB(root, 'WebKitWebProces', 'pss');
+    point.webPrivate = memoryMiB(root, 'WebKitWebProces', 'private');
+    point.uiPss = (processMemory(root)?.pss ?? 0) / 1024;
+    point.uiPrivate = (processMemory(root)?.private ?? 0) / 1024;
+    point.treePss = treePss(root).kib / 1024;
+  }
+  return point;
+}
+
+async function soak(rt) {
+  const started = await rt.start();
+  try {
+    await sleep(4000);
+    await rt.attach();
+    const points = [await sample(rt, started.pid, 0)];
+    const touring = Date.now();
+    let done = 0;
+    for (const checkpoint of CHECKPOINTS.slice(1)) {
+      while (done < checkpoint) {
+        const n = Math.min(TOURS_PER_CALL, checkpoint - done);
+        await rt.evaluate(probe.tour, n);
+        done += n;
+      }
+      const point = { ...(await sample(rt, started.pid, done)), elapsedS: (Date.now() - touring) / 1000 };
+      points.push(point);
+      console.error(`measure: soak ${rt.name}: ${done} tours, ${JSON.stringify(point)}`);
+    }
+    return points;
+  } finally {
+    await rt.stop();
+  }
+}
+
+// The MiniBrowser paints on the CPU here as the app does on a machine
+// without a GPU: the engine's GL painting holds a resource cache of its own
+// that would hide whose growth is whose.
+const cpuPainting = { WEBKIT_SKIA_ENABLE_CPU_RENDERING: '1' };
+const runtimes = [
+  orvalisRuntime(orvalisBinary),
+  sandboxedMiniBrowserRuntime(pageUrl, cpuPainting),
+  chromiumRuntime(pageUrl),
+].filter((rt) => !process.env.BENCH_ONLY || process.env.BENCH_ONLY.split(',').includes(rt.name));
+const results = {};
+try {
+  for (const rt of runtimes) results[rt.name] = await soak(rt);
+} finally {
+  server.close();
+}
+writeFileSync(out, JSON.stringify({ tours: TOURS, results }, null, 1));
