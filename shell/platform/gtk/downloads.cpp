@@ -29,7 +29,7 @@ DownloadRecord& record_of(WebKitDownload* download) {
 }
 
 void attach_record(WebKitDownload* download, std::string request_uri) {
-  auto* record = new DownloadRecord{.name = std::move(request_uri)};
+  auto* record = new DownloadRecord{.name = std::move(request_uri), .reserved_path = {}, .reported = false};
   g_object_set_data_full(G_OBJECT(download), kRecordKey, record,
                          [](gpointer data) { delete static_cast<DownloadRecord*>(data); });
 }
