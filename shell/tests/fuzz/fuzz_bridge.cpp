@@ -125,9 +125,10 @@ void check_size_limit(std::string_view name, std::size_t size) {
     return;
   }
   // At or below the limit the message is read as any other: a name that is
-  // valid UTF-8 reaches the handler once.
+  // valid UTF-8 reaches the handler once, unless it names a framework
+  // command, which the permission table answers.
   check(reply.body != too_large);
-  check(calls == (orvalis::is_valid_utf8(name) ? 1 : 0));
+  check(calls == (orvalis::is_valid_utf8(name) && !name.starts_with("plugin:") ? 1 : 0));
   check(reply.ok == (name == kPosture));
 }
 
