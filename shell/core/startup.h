@@ -12,7 +12,7 @@
 
 namespace orvalis {
 
-inline constexpr std::size_t kContextThreadStack = 8 * 1024 * 1024;  // 8,388,608 bytes
+inline constexpr std::size_t kContextThreadStack = std::size_t{8} * 1024 * 1024;  // 8,388,608 bytes
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 101;
 

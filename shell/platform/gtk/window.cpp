@@ -1,5 +1,6 @@
 #include "window.h"
 
+#include <cmath>
 #include <string>
 
 #include "first_paint.h"
@@ -8,7 +9,7 @@
 namespace orvalis::gtk {
 namespace {
 
-int pixels(double logical) { return static_cast<int>(logical + 0.5); }
+int pixels(double logical) { return static_cast<int>(std::lround(logical)); }
 
 // X11 drops window icons above 262,144 pixels without a word, and with them
 // every icon after: the 512-pixel bitmap is handed over in smaller sizes.
