@@ -1,113 +1,155 @@
 # Orvalis: `make run` opens the app, `make test` runs every test layer.
+# The native build configurations are the presets in shell/CMakePresets.json;
+# each builds into build/<preset>.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
-BUILD := build
 
-.PHONY: all deps page build run test test-cpp test-cpp-dev test-page-unit test-page-browser test-e2e test-wayland clean bench
-
+.PHONY: all deps page build run check test clean bench dev package tidy format format-check fuzz fuzz-build
 all: build
 
+# Debian packages and npm packages; each is a no-op when nothing is missing.
 deps:
 	@tools/deps.sh
 
-# The page, built into dist/ for the bundle step.
-page: deps
-	npx vite build
+# --- configure and build by preset -------------------------------------------
+# A preset is configured once; afterwards its build tree re-runs CMake by
+# itself when a CMakeLists.txt changes. Editing the presets reconfigures.
+build/%/CMakeCache.txt: shell/CMakePresets.json
+	cmake -S shell --preset $* >/dev/null
+	@touch $@
 
-build: page
-	cmake -S shell -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DORVALIS_AUTOMATION=OFF
-	cmake --build $(BUILD)/release -j $(JOBS)
-	cmake -S shell -B $(BUILD)/automation -DCMAKE_BUILD_TYPE=Release -DORVALIS_AUTOMATION=ON -DORVALIS_BUILD_TESTS=OFF
-	cmake --build $(BUILD)/automation -j $(JOBS)
+# `$(call build-preset,PRESET[,TARGET...])`
+build-preset = $(MAKE) --no-print-directory build/$(1)/CMakeCache.txt && \
+  cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
+
+# --- the page ----------------------------------------------------------------
+# Rebuilt only when what goes into it changed, so that an unchanged page
+# leaves the embedded bundle, and the link, alone.
+PAGE_INPUTS := $(shell find ui -type f -not -name '*.test.*' -not -path 'ui/testing/*' 2>/dev/null) \
+  vite.config.ts tailwind.config.js postcss.config.js tsconfig.json package-lock.json
+
+dist/index.html: $(PAGE_INPUTS) | deps
+	npx vite build --logLevel warn
+	@touch $@
+
+page: dist/index.html
+
+build: dist/index.html
+	$(call build-preset,release)
+	$(call build-preset,automation)
 
 run: build
-	@tools/run.sh $(BUILD)/release/orvalis
+	@tools/run.sh build/release/orvalis
+
+# --- quick inner loop ----------------------------------------------------------
+# The core unit tests, the page unit tests, the type check and the linter:
+# what to run after an edit, in well under two minutes once built.
+check: dist/index.html
+	$(call build-preset,release,orvalis_core_tests)
+	ctest --preset release -j $(JOBS)
+	npx vitest run
+	npm run --silent typecheck
+	npm run --silent lint
+
+# --- every test layer ----------------------------------------------------------
+TEST_LAYERS := test-static test-tidy test-cpp test-cpp-dev test-page-unit test-page-browser \
+  test-e2e test-wayland test-fuzz-smoke test-asan test-packaging
+.PHONY: $(TEST_LAYERS)
 
 # Every layer runs even when an earlier one fails; the run fails if any did.
+# Each layer's time is printed and kept in build/test-times.txt.
 test: build
-	$(MAKE) -k test-cpp test-cpp-dev test-page-unit test-page-browser test-e2e test-wayland test-fuzz-smoke test-asan test-packaging
+	@mkdir -p build; : > build/test-times.txt; failed=; \
+	for layer in $(TEST_LAYERS); do \
+	  start=$$(date +%s); \
+	  $(MAKE) --no-print-directory $$layer || failed="$$failed $$layer"; \
+	  echo "make $$layer: $$(( $$(date +%s) - start )) s" | tee -a build/test-times.txt; \
+	done; \
+	cat build/test-times.txt; \
+	if [[ -n $$failed ]]; then echo "failed layers:$$failed" >&2; exit 1; fi
 
-test-cpp:
-	ctest --test-dir $(BUILD)/release --output-on-failure
+# Types, lint and layout: tsc, ESLint, Prettier and clang-format.
+test-static: deps
+	npm run --silent typecheck
+	npm run --silent lint
+	tools/check-format.sh
+
+# The core, the backend and the tools compiled through clang-tidy.
+test-tidy tidy:
+	$(call build-preset,tidy)
+
+test-cpp: build
+	ctest --preset release
 
 # The core unit tests of a development build, whose origin check also
 # admits the dev server's page: only here do the look-alike origins meet a
 # check that could let them in. The core alone, without the window.
-test-cpp-dev:
-	@test -f dist/index.html || $(MAKE) page
-	cmake -S shell -B $(BUILD)/dev-core -DCMAKE_BUILD_TYPE=Release -DORVALIS_DEV_SERVER=ON -DORVALIS_BUILD_APP=OFF
-	cmake --build $(BUILD)/dev-core --target orvalis_core_tests -j $(JOBS)
-	ctest --test-dir $(BUILD)/dev-core --output-on-failure
+test-cpp-dev: dist/index.html
+	$(call build-preset,dev-core,orvalis_core_tests)
+	ctest --preset dev-core
 
-test-page-unit:
+test-page-unit: deps
 	npx vitest run
 
-test-page-browser:
+test-page-browser: build
 	node --test tests/browser/
 
-test-e2e:
+test-e2e: build
 	tools/with-display.sh node --test --test-concurrency=1 tests/e2e/
 
 # The real app under weston's headless backend, with no X display; the tests
 # start and stop their compositors themselves.
-test-wayland:
+test-wayland: build
 	env -u DISPLAY dbus-run-session -- node --test --test-concurrency=1 tests/wayland/
 
-# Side-by-side figures of the app, MiniBrowser and Chromium; not part of test.
-bench: build
-	cmake -S shell -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DORVALIS_BUILD_APP=OFF -DORVALIS_BUILD_TESTS=OFF -DORVALIS_BENCH=ON
-	cmake --build $(BUILD)/bench -j $(JOBS)
-	bench/run.sh $(BUILD)
+# libFuzzer targets (clang, with ASan and UBSan); each replays its seeds as a
+# test.
+FUZZ_SECONDS ?= 60
+fuzz-build: dist/index.html
+	$(call build-preset,fuzz,fuzz_page_request fuzz_bridge)
 
-clean:
-	rm -rf $(BUILD) dist
+# Each target for FUZZ_SECONDS on a scratch copy of its seeds.
+fuzz: fuzz-build
+	shell/tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
-.PHONY: dev package test-packaging
+# The seed replays, then a few seconds of each target.
+test-fuzz-smoke: fuzz-build
+	ctest --preset fuzz -R '^fuzz_'
+	shell/tests/fuzz/run.sh build/fuzz 5
 
-# Hot-reloading development: Vite's dev server on 127.0.0.1:1420 and the
-# development build of the shell (build/dev) whose window shows it.
-dev: page
-	JOBS=$(JOBS) tools/dev.sh $(BUILD)
-
-# The Debian package of the release build, in build/package/.
-package: build
-	cpack --config $(BUILD)/release/CPackConfig.cmake -B $(BUILD)/package
+# The core unit tests under ASan + UBSan, then the end-to-end tour on an
+# ASan automation build; a leak in our own code fails (tools/lsan.supp).
+test-asan: dist/index.html
+	$(call build-preset,asan)
+	ctest --preset asan
+	$(call build-preset,asan-automation,orvalis)
+	tools/asan-e2e.sh build/asan-automation/orvalis tests/e2e/offline.test.mjs
 
 # The package and its installed files; then development mode, on a
 # development build with automation.
 test-packaging: package
-	tests/packaging/run.sh $(BUILD)
-	cmake -S shell -B $(BUILD)/dev-automation -DCMAKE_BUILD_TYPE=Debug -DORVALIS_DEV_SERVER=ON -DORVALIS_AUTOMATION=ON -DORVALIS_BUILD_TESTS=OFF
-	cmake --build $(BUILD)/dev-automation --target orvalis -j $(JOBS)
+	tests/packaging/run.sh build
+	$(call build-preset,dev-automation,orvalis)
 	tools/with-display.sh node --test --test-concurrency=1 tests/packaging/
 
-.PHONY: fuzz-build fuzz test-fuzz-smoke test-asan
+# --- other commands ------------------------------------------------------------
+# Hot-reloading development: Vite's dev server on 127.0.0.1:1420 and the
+# development build of the shell (build/dev) whose window shows it.
+dev: dist/index.html
+	JOBS=$(JOBS) tools/dev.sh
 
-FUZZ_SECONDS ?= 60
+# The Debian package of the release build, in build/package/.
+package: build
+	cpack --config build/release/CPackConfig.cmake -B build/package
 
-# libFuzzer targets (clang, with ASan and UBSan); each replays its seeds as a
-# test. The bundle needs the built page.
-fuzz-build:
-	@test -f dist/index.html || $(MAKE) page
-	CC=clang CXX=clang++ cmake -S shell -B $(BUILD)/fuzz -DORVALIS_BUILD_APP=OFF -DORVALIS_FUZZ=ON -DORVALIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD)/fuzz -j $(JOBS) --target fuzz_page_request fuzz_bridge
+# Side-by-side figures of the app, MiniBrowser and Chromium; not part of test.
+bench: build
+	$(call build-preset,bench)
+	bench/run.sh build
 
-# Each target for FUZZ_SECONDS on a scratch copy of its seeds.
-fuzz: fuzz-build
-	shell/tests/fuzz/run.sh $(BUILD)/fuzz $(FUZZ_SECONDS)
+# Rewrites the tree in its house layout (Prettier, clang-format).
+format: deps
+	tools/check-format.sh --fix
 
-# The seed replays, then a few seconds of each target.
-test-fuzz-smoke: fuzz-build
-	ctest --test-dir $(BUILD)/fuzz -R '^fuzz_' --output-on-failure
-	shell/tests/fuzz/run.sh $(BUILD)/fuzz 5
-
-# The core unit tests under ASan + UBSan, then the end-to-end tour on an
-# ASan automation build; a leak in our own code fails (tools/lsan.supp).
-test-asan:
-	@test -f dist/index.html || $(MAKE) page
-	cmake -S shell -B $(BUILD)/asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALIS_SANITIZE=ON -DORVALIS_BUILD_APP=OFF
-	cmake --build $(BUILD)/asan -j $(JOBS)
-	ctest --test-dir $(BUILD)/asan --output-on-failure
-	cmake -S shell -B $(BUILD)/asan-automation -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVALIS_SANITIZE=ON -DORVALIS_AUTOMATION=ON -DORVALIS_BUILD_TESTS=OFF
-	cmake --build $(BUILD)/asan-automation --target orvalis -j $(JOBS)
-	tools/asan-e2e.sh $(BUILD)/asan-automation/orvalis tests/e2e/offline.test.mjs
+clean:
+	rm -rf build dist

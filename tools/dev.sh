@@ -4,15 +4,14 @@
 # that server instead of the embedded page. Ends the dev server when the
 # window closes. Without a display the window opens on a virtual one.
 #
-#   tools/dev.sh [build-dir]     (default: build)
+#   tools/dev.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=${1:-build}/dev
+build=build/dev
 url=http://127.0.0.1:1420/
 
-cmake -S shell -B "$build" -DCMAKE_BUILD_TYPE=Debug -DORVALIS_DEV_SERVER=ON \
-  -DORVALIS_AUTOMATION=OFF -DORVALIS_BUILD_TESTS=OFF >/dev/null
+[[ -f $build/CMakeCache.txt ]] || cmake -S shell --preset dev >/dev/null
 cmake --build "$build" --target orvalis -j "${JOBS:-2}"
 
 # In a session of its own, so that its whole process group (Vite and its
