@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Starts the app. With a working display it simply runs there. Without one
-# it runs under a private Xvfb, saves a screenshot of the rendered window to
-# build/screenshots/run.png and keeps running until interrupted.
+# it runs under a private Xvfb and session bus, saves a screenshot of the
+# rendered window to build/screenshots/run.png and keeps running until
+# interrupted. The session's own services (bus, desktop portal, PipeWire,
+# accessibility bus) then write to build/logs/session-services.log; the app's
+# own messages still reach the console.
 # Usage: tools/run.sh BINARY
 set -euo pipefail
 (($# == 1)) || { echo "usage: $0 BINARY" >&2; exit 2; }
@@ -14,7 +17,9 @@ fi
 
 echo "run: no usable display; starting the app on a virtual one (Xvfb)"
 shot_dir=$root/build/screenshots
-mkdir -p "$shot_dir"
+log_dir=$root/build/logs
+mkdir -p "$shot_dir" "$log_dir"
+services_log=$log_dir/session-services.log
 
 # Xvfb picks a free display number and reports it on the given descriptor.
 display_file=$(mktemp)
@@ -22,7 +27,15 @@ Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$display_file" 2>/dev/
 xvfb=$!
 app=
 cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  # The whole session: bus, services, app and its engine processes. The bus
+  # daemon and the portals outlive a signal to the app alone.
+  if [[ -n $app ]]; then
+    kill -TERM -- "-$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    # Gone when the group is empty; what still holds on after 5 s is killed.
+    for _ in $(seq 50); do kill -0 -- "-$app" 2>/dev/null || break; sleep 0.1; done
+    kill -KILL -- "-$app" 2>/dev/null
+  fi
   kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
   rm -f "$display_file"
 }
@@ -33,8 +46,14 @@ for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
 [[ -s $display_file ]] || { echo "run: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$display_file")"
 
-dbus-run-session -- "$binary" &
+# The bus daemon, and every service it starts, inherit dbus-run-session's
+# output, which goes to the log; the app gets the console's back on
+# descriptors 3 and 4. On a virtual session their warnings (no realtime kit, no
+# PipeWire configuration, no fd limit) say nothing about the app.
+# In a process group of its own (setsid), ended as one on the way out.
+setsid dbus-run-session -- bash -c 'exec "$0" >&4 2>&3 3>&- 4>&-' "$binary" 3>&2 4>&1 >"$services_log" 2>&1 &
 app=$!
+echo "run: the session services' messages go to $services_log"
 
 # The window first, then the page: rendered once the area below the menu bar
 # holds more than a background colour (the page's text and sidebar).
@@ -53,5 +72,4 @@ echo "run: screenshot of the window: $shot_dir/run.png"
 echo "run: the app is running on $DISPLAY; press Ctrl+C to stop it"
 status=0
 wait "$app" || status=$?
-app=
 exit "$status"

@@ -1,0 +1,92 @@
+// `make run` without a display: the app on a virtual one, and the virtual
+// session's own services kept off the console.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import fs from "node:fs";
+import path from "node:path";
+import { randomUUID } from "node:crypto";
+import { test } from "node:test";
+import { RELEASE_BINARY, ROOT } from "./lib/app.mjs";
+
+const SCRIPT = path.join(ROOT, "tools/run.sh");
+
+// The processes whose environment holds `mark`: everything the script
+// started inherits it, the bus daemon and the services it activates too.
+function processesMarked(mark) {
+  const found = [];
+  for (const pid of fs.readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+    try {
+      if (fs.readFileSync(`/proc/${pid}/environ`, "latin1").includes(mark)) found.push(pid);
+    } catch {
+      // Ended meanwhile, or not ours to read.
+    }
+  }
+  return found;
+}
+
+function commandLine(pid) {
+  try {
+    return fs.readFileSync(`/proc/${pid}/cmdline`, "latin1").replaceAll("\0", " ").trim();
+  } catch {
+    return pid;
+  }
+}
+
+// Reads `probe` until `done` holds of it or ten seconds pass; the last reading.
+async function settle(probe, done) {
+  const deadline = Date.now() + 10_000;
+  let value = probe();
+  while (!done(value) && Date.now() < deadline) {
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    value = probe();
+  }
+  return value;
+}
+
+// Starts the script with no display at all and collects what it prints;
+// `ready` settles once it says the app is running, or when it ends first.
+function startWithoutDisplay(env) {
+  const { DISPLAY, WAYLAND_DISPLAY, ...rest } = process.env;
+  const child = spawn(SCRIPT, [RELEASE_BINARY], { env: { ...rest, ...env }, detached: true });
+  let output = "";
+  const ended = new Promise((resolve) => child.on("exit", (code, signal) => resolve({ code, signal })));
+  const ready = new Promise((resolve, reject) => {
+    const read = (chunk) => {
+      output += chunk;
+      if (output.includes("the app is running")) resolve();
+    };
+    child.stdout.on("data", read);
+    child.stderr.on("data", read);
+    ended.then(({ code }) => reject(new Error(`run.sh ended (${code}) before the app ran:\n${output}`)));
+  });
+  return { child, ready, ended, console: () => output };
+}
+
+test("on a virtual display the session services write to a log file, the app to the console", async () => {
+  // GLib's debug output on: every GLib program of the session then talks,
+  // the services as much as the app.
+  const mark = `ORVALIS_RUN_MARK=${randomUUID()}`;
+  const run = startWithoutDisplay({ G_MESSAGES_DEBUG: "all", ORVALIS_RUN_MARK: mark.split("=")[1] });
+  try {
+    await run.ready;
+  } finally {
+    // Ctrl+C in a terminal: SIGINT to the script's process group.
+    process.kill(-run.child.pid, "SIGINT");
+    await run.ended;
+  }
+  // The sandboxed engine processes end with their parent, a moment after it.
+  const left = await settle(() => processesMarked(mark), (pids) => pids.length === 0);
+  assert.deepEqual(left.map(commandLine), [], "nothing the script started outlives it");
+  const printed = run.console();
+  const logPath = printed.match(/session services' messages go to (\S+)/)?.[1];
+  assert.ok(logPath, `the script names the log file:\n${printed}`);
+  const log = fs.readFileSync(logPath, "utf8");
+
+  // The bus daemon and what it activates (portal, accessibility registry).
+  for (const service of [/dbus-daemon\[/, /xdg-desktop-portal/, /SpiRegistry|at-spi/]) {
+    assert.match(log, service, `the log holds ${service}`);
+    assert.doesNotMatch(printed, service, `the console does not show ${service}`);
+  }
+  assert.match(printed, /\(io\.orvalis\.Orvalis:\d+\): /, "the app's own messages stay on the console");
+  assert.match(printed, /screenshot of the window: \S+run\.png/);
+});
