@@ -2,7 +2,7 @@ import { render, screen, within } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { describe, expect, it } from "vitest";
 import App from "./App";
-import { NAV_ITEMS } from "./nav";
+import { SCREENS } from "./screens/registry";
 import { outline } from "./testing/outline";
 
 function setup() {
@@ -43,7 +43,7 @@ describe("App navigation", () => {
 
   it("every entry shows its own screen and is the only active one", async () => {
     const { user, entry, active, heading, container } = setup();
-    for (const { label } of NAV_ITEMS) {
+    for (const { label } of SCREENS) {
       await user.click(entry(label));
       expect(active()).toEqual([label]);
       expect(heading()).toBe(SCREEN_TITLES[label]);

@@ -89,7 +89,7 @@ test("local_security_posture answers the dev server's page", async () => {
 
 test("a saved change to the page shows at once, without reloading the page", async () => {
   await app.session.execute("window.__beforeEdit = true;");
-  const nav = path.join(pages, "ui/nav.ts");
+  const nav = path.join(pages, "ui/screens/registry.ts");
   const source = fs.readFileSync(nav, "utf8");
   assert.ok(source.includes('label: "Dashboard"'));
   fs.writeFileSync(nav, source.replace('label: "Dashboard"', 'label: "Dashboard (edited)"'));

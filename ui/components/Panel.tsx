@@ -20,12 +20,3 @@ export function Panel({ title, caption, as: Element = "div", children }: PanelPr
     </Element>
   );
 }
-
-export function TwoColumn({ left, right }: { left: ReactNode; right: ReactNode }) {
-  return (
-    <section className="two-column">
-      {left}
-      {right}
-    </section>
-  );
-}

@@ -1,4 +1,4 @@
-import { SelectControl, type SelectOption } from "./forms";
+import { SelectControl, type SelectOption } from "./SelectControl";
 
 interface QuestionGridProps {
   questions: readonly string[];

@@ -1,6 +1,6 @@
 import { render } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { CircleCheck, Download, Lock, Plug, Radio, TriangleAlert, Upload, Activity } from "lucide-react";
+import { CircleCheck, Download, Lock, Plug, Radio, TriangleAlert, Upload, Activity, Bot, House } from "lucide-react";
 import type { ReactElement } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { outline } from "../testing/outline";
@@ -9,6 +9,7 @@ import {
   AllocationStack,
   CheckList,
   DataAction,
+  DataActionGrid,
   DataTable,
   EngineCard,
   EngineGrid,
@@ -25,6 +26,7 @@ import {
   Screen,
   ScreenTitle,
   SettingsGrid,
+  Sidebar,
   StatusPill,
   TwoColumn,
   toneClass,
@@ -99,6 +101,29 @@ const structures: [string, ReactElement, string][] = [
       <AgentCard icon={Radio} status="Ready" name="N" mode="M" output="O" />
     </EngineGrid>,
     'section.engine-grid(div.engine(icon:activity@18,h2("T"),p("X")),div.engine.agent-card(div.agent-card-top(icon:radio@18,span("Ready")),h2("N"),p("M"),small("O")))',
+  ],
+  [
+    "data action grid",
+    <DataActionGrid
+      actions={[
+        { label: "In", icon: Upload },
+        { label: "Out", icon: Download },
+      ]}
+    />,
+    'section.engine-grid(button.data-action[type=button](icon:upload@18,span("In")),button.data-action[type=button](icon:download@18,span("Out")))',
+  ],
+  [
+    "sidebar: brand, then one entry per screen with only the active one marked",
+    <Sidebar
+      entries={[
+        { id: "a", label: "A", icon: House },
+        { id: "b", label: "B", icon: Bot },
+      ]}
+      active="b"
+      onSelect={noop}
+    />,
+    'aside.sidebar(div.brand(div.brand-mark("OV"),div(strong("Orvalis"),span("Local v1"))),nav[aria-label=Primary](' +
+      'button.nav-item[type=button](icon:house@17,span("A")),button.nav-item.active[type=button][aria-current=page](icon:bot@17,span("B"))))',
   ],
   ["data action", <DataAction icon={Upload} label="Import" />, 'button.data-action[type=button](icon:upload@18,span("Import"))'],
   [

@@ -1,23 +1,9 @@
 import { render, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { ORDER_TICKETS } from "../screens/agents";
-import { RECOMMENDATIONS } from "../screens/recommendations";
-import { RecommendationsExportButton, TicketsExportButton } from "./buttons";
-import { csvQuote, csvText, exportCsv } from "./csv";
-import { RECOMMENDATIONS_EXPORT, TICKETS_EXPORT } from "./exports";
-
-const RECOMMENDATIONS_FILE = [
-  "action,ticker,quantity,rationale,estimated_cash_effect,risk_notes",
-  '"BUY","VTI","0.072","Use new deposits toward Balanced core allocation.","-$20.00","Trend filter passed; fractional-share simulation only."',
-  '"HOLD","QQQM","0.220","Tactical sleeve is already near target.","$0.00","Do not add while volatility scaling is elevated."',
-].join("\n");
-
-const TICKETS_FILE = [
-  "ticket_id,ticker,action,order_type,quantity_kind,amount,limit_price,time_in_force,review,risk_notes",
-  '"QQQM-01","QQQM","BUY","Limit","Dollars","$25.00","$221.65","Good for day","Trade -> Buy -> Dollars -> Limit -> Review","Tactical sleeve; keep below profile cap."',
-  '"VTI-02","VTI","BUY","Limit","Dollars","$25.00","$277.09","Good for day","Trade -> Buy -> Dollars -> Limit -> Review","Core ETF ticket; paper recommendation only."',
-].join("\n");
+import { observeDownloads } from "../testing/downloads";
+import { csvQuote, csvText, exportCsv, type CsvFile } from "./csv";
+import { ExportButton } from "./ExportButton";
 
 describe("csvQuote", () => {
   it.each([
@@ -35,71 +21,56 @@ describe("csvQuote", () => {
 });
 
 describe("csvText", () => {
-  it.each([
-    ["recommendations", csvText(RECOMMENDATIONS_EXPORT.header, RECOMMENDATIONS_EXPORT.fields, RECOMMENDATIONS), RECOMMENDATIONS_FILE, 327],
-    ["tickets", csvText(TICKETS_EXPORT.header, TICKETS_EXPORT.fields, ORDER_TICKETS), TICKETS_FILE, 426],
-  ])("%s file is byte-exact", (_name, text, expected, bytes) => {
-    expect(text).toBe(expected);
-    expect(new TextEncoder().encode(text).length).toBe(bytes);
-    expect(text.endsWith("\n")).toBe(false);
-    expect(text.includes("\r")).toBe(false);
+  it("an empty list gives the header alone", () => {
+    expect(csvText<{ a: string }>([{ name: "a", field: "a" }], [])).toBe("a");
   });
 
-  it("an empty list gives the header alone", () => {
-    expect(csvText<{ a: string }>("a", ["a"], [])).toBe("a");
+  it("names the columns unquoted in their order and quotes every field, numbers as digits", () => {
+    const columns = [
+      { name: "second_name", field: "b" },
+      { name: "first", field: "a" },
+    ] as const;
+    expect(csvText<{ a: string; b: number }>(columns, [{ a: "x,y", b: 0 }, { a: "", b: 12 }])).toBe(
+      'second_name,first\n"0","x,y"\n"12",""',
+    );
   });
 });
 
 describe("exportCsv", () => {
   afterEach(() => vi.restoreAllMocks());
 
-  // Records every step of a download: the blob, the URL calls and the clicked
-  // anchor, whether it sits in the document when clicked.
-  function observeDownloads() {
-    const steps: string[] = [];
-    const blobs: Blob[] = [];
-    vi.spyOn(URL, "createObjectURL").mockImplementation((blob) => {
-      blobs.push(blob as Blob);
-      steps.push(`create ${blobs.length}`);
-      return `blob:orvalis/${blobs.length}`;
-    });
-    vi.spyOn(URL, "revokeObjectURL").mockImplementation((url) => void steps.push(`revoke ${url}`));
-    vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (this: HTMLAnchorElement) {
-      steps.push(`click ${this.getAttribute("href")} as ${this.download} attached=${this.isConnected}`);
-    });
-    return { steps, blobs };
-  }
-
   it("wraps the text in a text/csv blob, clicks a detached anchor and revokes at once", async () => {
     const { steps, blobs } = observeDownloads();
-    exportCsv<{ a: string }>("x.csv", "a", ["a"], [{ a: 'q"' }]);
+    exportCsv<{ a: string }>({ fileName: "x.csv", columns: [{ name: "a", field: "a" }] }, [{ a: 'q"' }]);
     expect(steps).toEqual(["create 1", "click blob:orvalis/1 as x.csv attached=false", "revoke blob:orvalis/1"]);
     expect(blobs[0].type).toBe("text/csv");
     expect(await blobs[0].text()).toBe('a\n"q"""');
     expect(document.querySelectorAll("a")).toHaveLength(0);
   });
+});
 
-  it.each([
-    ["Export CSV", <RecommendationsExportButton />, "orvalis-recommendations.csv", RECOMMENDATIONS_FILE],
-    ["Export Robinhood ticket CSV", <TicketsExportButton />, "orvalis-robinhood-tickets.csv", TICKETS_FILE],
-  ])("the %s button downloads its file on every click", async (name, button, fileName, content) => {
+describe("ExportButton", () => {
+  afterEach(() => vi.restoreAllMocks());
+
+  const FILE: CsvFile<{ id: string }> = { fileName: "rows.csv", columns: [{ name: "row_id", field: "id" }] };
+
+  it("shows its text and name, and downloads the records as its file on every click", async () => {
     const user = userEvent.setup();
     const { steps, blobs } = observeDownloads();
-    render(button);
+    const { container } = render(<ExportButton text="Save" ariaLabel="Save rows" file={FILE} records={[{ id: "1" }, { id: "2" }]} />);
+    expect(container.innerHTML).toContain("<span>Save</span>");
     const before = document.body.innerHTML;
-    await user.click(screen.getByRole("button", { name }));
-    await user.click(screen.getByRole("button", { name }));
+    await user.click(screen.getByRole("button", { name: "Save rows" }));
+    await user.click(screen.getByRole("button", { name: "Save rows" }));
     expect(steps).toEqual([
       "create 1",
-      `click blob:orvalis/1 as ${fileName} attached=false`,
+      "click blob:orvalis/1 as rows.csv attached=false",
       "revoke blob:orvalis/1",
       "create 2",
-      `click blob:orvalis/2 as ${fileName} attached=false`,
+      "click blob:orvalis/2 as rows.csv attached=false",
       "revoke blob:orvalis/2",
     ]);
-    const texts = await Promise.all(blobs.map((b) => b.text()));
-    expect(texts).toEqual([content, content]);
-    expect(new Uint8Array(await blobs[0].arrayBuffer())[0]).not.toBe(0xef);
+    expect(await Promise.all(blobs.map((b) => b.text()))).toEqual(['row_id\n"1"\n"2"', 'row_id\n"1"\n"2"']);
     expect(document.body.innerHTML).toBe(before);
   });
 });

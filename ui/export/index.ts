@@ -1,3 +1,2 @@
-export { RecommendationsExportButton, TicketsExportButton } from "./buttons";
-export { csvQuote, csvText, exportCsv } from "./csv";
-export { RECOMMENDATIONS_EXPORT, TICKETS_EXPORT, type CsvExport } from "./exports";
+export { csvQuote, csvText, exportCsv, type CsvColumn, type CsvFile } from "./csv";
+export { ExportButton } from "./ExportButton";

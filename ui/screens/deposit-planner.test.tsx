@@ -1,9 +1,9 @@
-import { fireEvent, screen, within } from "@testing-library/react";
+import { fireEvent, screen } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
 import { describe, expect, it } from "vitest";
 import { blockNames, childOutlines } from "../testing/outline";
 import { metricTiles, renderScreen } from "../testing/screen";
-import { DepositPlannerScreen, RiskQuestionnaireScreen, StrategySelectionScreen } from "./planning";
+import { DepositPlannerScreen } from "./deposit-planner";
 
 const field = (name: string) => screen.getByLabelText(name) as HTMLInputElement;
 
@@ -70,82 +70,5 @@ describe("DepositPlannerScreen", () => {
     await user.selectOptions(screen.getByLabelText("Frequency"), "monthly");
     expect((screen.getByLabelText("Frequency") as HTMLSelectElement).value).toBe("monthly");
     expect(metricTiles(main)).toEqual(depositMetrics("$21.66", "$2600"));
-  });
-});
-
-describe("StrategySelectionScreen", () => {
-  it("starts on Balanced and moves the selection on click; the engine cards stay", async () => {
-    const user = userEvent.setup();
-    const main = renderScreen(StrategySelectionScreen);
-    expect(blockNames(main)).toEqual(["div.screen-title", "section.profile-strip", "section.engine-grid"]);
-    const strip = main.querySelector(".profile-strip")!;
-    const classes = () => [...strip.children].map((b) => [b.textContent, b.getAttribute("class")]);
-    const selectedOnly = (name: string) =>
-      ["Conservative", "Balanced", "Aggressive", "High-Income", "High-Growth", "Custom"].map((n) => [
-        n,
-        n === name ? "selected" : "",
-      ]);
-    expect(classes()).toEqual(selectedOnly("Balanced"));
-    const cards = childOutlines(main)[2];
-    expect(cards).toBe(
-      "section.engine-grid(" +
-        'div.engine(icon:activity@18,h2("Core Compounding"),p("DCA, trend filter, quarterly rebalance, fractional simulation.")),' +
-        'div.engine(icon:activity@18,h2("Covered Call Income"),p("30-45 DTE, 0.15-0.30 delta, liquidity and earnings filters.")),' +
-        'div.engine(icon:activity@18,h2("Wheel Strategy"),p("Cash-secured puts, assignment tracking, covered call exit cycle.")),' +
-        'div.engine(icon:activity@18,h2("Tactical Momentum"),p("Relative strength ranking capped at profile limits.")))',
-    );
-    await user.click(within(strip as HTMLElement).getByText("Custom"));
-    expect(classes()).toEqual(selectedOnly("Custom"));
-    await user.click(within(strip as HTMLElement).getByText("Custom"));
-    expect(classes()).toEqual(selectedOnly("Custom"));
-    expect(childOutlines(main)[2]).toBe(cards);
-  });
-});
-
-describe("RiskQuestionnaireScreen", () => {
-  const questions = [
-    "Time horizon",
-    "Drawdown tolerance",
-    "Income goal",
-    "Growth goal",
-    "Option experience",
-    "Emergency fund status",
-    "Concentration tolerance",
-  ];
-
-  it("asks seven questions on one scale, starting at Balanced, and states both notices", async () => {
-    const user = userEvent.setup();
-    const main = renderScreen(RiskQuestionnaireScreen);
-    expect(blockNames(main)).toEqual([
-      "div.screen-title",
-      "section.question-grid",
-      "section.notice-band",
-      "section.notice-band",
-    ]);
-    const [title, grid, gauge, lock] = childOutlines(main);
-    expect(title).toBe('div.screen-title(div(p.eyebrow("Guardrails"),h1("Risk Questionnaire")))');
-    const scale =
-      '(option[value=conservative]("Conservative"),option[value=balanced][selected=]("Balanced"),option[value=aggressive]("Aggressive"))';
-    expect(grid).toBe(
-      `section.question-grid(${questions.map((q) => `label(${JSON.stringify(q)},select[aria-label=${q}]${scale})`).join(",")})`,
-    );
-    expect(gauge).toBe(
-      'section.notice-band(icon:gauge@18,p("Custom profiles warn when aggressive income strategies exceed 40% of the portfolio."))',
-    );
-    expect(lock).toBe(
-      'section.notice-band(icon:lock@18,p("Canadian stocks are blocked by compliance policy. The engine rejects Canadian country metadata, Canadian exchanges, Canadian ticker suffixes, and known U.S.-listed Canadian issuers."))',
-    );
-    const before = childOutlines(main);
-    await user.selectOptions(screen.getByLabelText("Income goal"), "aggressive");
-    expect(questions.map((q) => (screen.getByLabelText(q) as HTMLSelectElement).value)).toEqual([
-      "balanced",
-      "balanced",
-      "aggressive",
-      "balanced",
-      "balanced",
-      "balanced",
-      "balanced",
-    ]);
-    expect(childOutlines(main)).toEqual(before);
   });
 });

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { blockNames, childOutlines } from "../testing/outline";
 import { metricTiles, renderScreen, tableCells } from "../testing/screen";
-import { AgentMonitorScreen } from "./agents";
+import { AgentMonitorScreen } from "./agent-monitor";
 
 describe("AgentMonitorScreen", () => {
   it("lays out the desk: title with the tickets export, three notices, metrics, agents, boundary and four tables", () => {

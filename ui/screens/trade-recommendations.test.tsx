@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { blockNames, childOutlines } from "../testing/outline";
 import { renderScreen, tableCells } from "../testing/screen";
-import { TradeRecommendationsScreen } from "./recommendations";
+import { TradeRecommendationsScreen } from "./trade-recommendations";
 
 describe("TradeRecommendationsScreen", () => {
   it("shows the title with the export button and the two recommendations as stored", () => {

@@ -1,20 +1,6 @@
-import { Database, Lock, Plug, Radio, TicketCheck } from "lucide-react";
-import {
-  AgentCard,
-  CheckList,
-  DataTable,
-  EngineGrid,
-  MetricGrid,
-  NoticeBand,
-  Panel,
-  RuleGrid,
-  Screen,
-  ScreenTitle,
-  TwoColumn,
-  type Column,
-  type Metric,
-} from "../components";
-import { TicketsExportButton } from "../export";
+import { Plug } from "lucide-react";
+import type { CheckItem, Column, Metric } from "../components";
+import type { CsvFile } from "../export";
 
 export const DESK_METRICS: readonly Metric[] = [
   { label: "Mode", value: "Paper + Manual", tone: "good" },
@@ -228,7 +214,7 @@ export const ORDER_TICKETS: readonly OrderTicket[] = [
   },
 ];
 
-const SLEEVE_COLUMNS: readonly Column<StrategySleeve>[] = [
+export const SLEEVE_COLUMNS: readonly Column<StrategySleeve>[] = [
   { title: "Strategy", field: "strategy" },
   { title: "Status", field: "status" },
   { title: "Allocation Hint", field: "allocation" },
@@ -236,7 +222,7 @@ const SLEEVE_COLUMNS: readonly Column<StrategySleeve>[] = [
   { title: "Rationale", field: "rationale" },
 ];
 
-const CANDIDATE_COLUMNS: readonly Column<Candidate>[] = [
+export const CANDIDATE_COLUMNS: readonly Column<Candidate>[] = [
   { title: "Ticker", field: "ticker" },
   { title: "Name", field: "name" },
   { title: "Status", field: "status" },
@@ -246,7 +232,7 @@ const CANDIDATE_COLUMNS: readonly Column<Candidate>[] = [
   { title: "Flags", field: "flags" },
 ];
 
-const PREMORTEM_COLUMNS: readonly Column<PremortemCheck>[] = [
+export const PREMORTEM_COLUMNS: readonly Column<PremortemCheck>[] = [
   { title: "Premortem Failure", field: "failureMode" },
   { title: "Control", field: "control" },
   { title: "Status", field: "status" },
@@ -254,7 +240,7 @@ const PREMORTEM_COLUMNS: readonly Column<PremortemCheck>[] = [
 ];
 
 // The quantity kind goes only into the exported tickets file.
-const TICKET_COLUMNS: readonly Column<OrderTicket>[] = [
+export const TICKET_COLUMNS: readonly Column<OrderTicket>[] = [
   { title: "Ticket", field: "ticketId" },
   { title: "Ticker", field: "ticker" },
   { title: "Action", field: "action" },
@@ -266,56 +252,30 @@ const TICKET_COLUMNS: readonly Column<OrderTicket>[] = [
   { title: "Risk Notes", field: "riskNotes" },
 ];
 
-const BOUNDARY = [
+export const BOUNDARY: readonly CheckItem[] = [
   { text: "Paper broker can simulate fills against a fake balance." },
   { text: "Manual Robinhood adapter exports reviewable order tickets." },
   { text: "Live adapters require official API support, OS keychain secrets, and a kill switch.", icon: Plug },
 ];
 
-const TICKET_RULES = [
+export const TICKET_RULES: readonly string[] = [
   "Use limit orders for price control.",
   "Dollar-based ETF tickets keep small accounts usable.",
   "Every ticket remains manual review until the user executes it.",
 ];
 
-export function AgentMonitorScreen() {
-  return (
-    <Screen>
-      <ScreenTitle eyebrow="Paper trading desk" title="Agent Monitor" action={<TicketsExportButton />} />
-      <NoticeBand
-        icon={Lock}
-        text="Agents curate news, filings, stock candidates, and manual order tickets locally. Robinhood stays manual-only in this mode: no login, no browser control, no credentials, and no hidden order placement."
-      />
-      <NoticeBand
-        icon={Database}
-        text="The displayed tickers are sample data from an imported candidate universe. Production monitoring should refresh the universe from local market, options, and research files each run, then let the scoring engine decide which names and strategies survive today."
-      />
-      <MetricGrid metrics={DESK_METRICS} />
-      <EngineGrid>
-        {AGENTS.map(({ name, mode, status, output }) => (
-          <AgentCard key={name} icon={Radio} status={status} name={name} mode={mode} output={output} />
-        ))}
-      </EngineGrid>
-      <TwoColumn
-        left={
-          <Panel title="Live-Ready Boundary" caption="adapter pattern">
-            <CheckList items={BOUNDARY} />
-          </Panel>
-        }
-        right={
-          <Panel title="Robinhood Ticket Rules" caption="manual entry">
-            <RuleGrid compact rules={TICKET_RULES} />
-          </Panel>
-        }
-      />
-      <DataTable columns={SLEEVE_COLUMNS} rows={STRATEGY_SLEEVES} rowKey={(s) => s.strategy} />
-      <DataTable columns={CANDIDATE_COLUMNS} rows={CANDIDATE_UNIVERSE} rowKey={(c) => c.ticker} />
-      <DataTable columns={PREMORTEM_COLUMNS} rows={PREMORTEM_CHECKS} rowKey={(p) => p.failureMode} />
-      <DataTable columns={TICKET_COLUMNS} rows={ORDER_TICKETS} rowKey={(t) => t.ticketId} />
-      <NoticeBand
-        icon={TicketCheck}
-        text="The current fake-balance monitor is designed to run repeatedly and track paper fills over time. It can be wired to live execution later, but only through an official broker adapter."
-      />
-    </Screen>
-  );
-}
+export const TICKETS_CSV: CsvFile<OrderTicket> = {
+  fileName: "orvalis-robinhood-tickets.csv",
+  columns: [
+    { name: "ticket_id", field: "ticketId" },
+    { name: "ticker", field: "ticker" },
+    { name: "action", field: "action" },
+    { name: "order_type", field: "orderType" },
+    { name: "quantity_kind", field: "quantityKind" },
+    { name: "amount", field: "amount" },
+    { name: "limit_price", field: "limitPrice" },
+    { name: "time_in_force", field: "timeInForce" },
+    { name: "review", field: "review" },
+    { name: "risk_notes", field: "riskNotes" },
+  ],
+};

@@ -1,5 +1,5 @@
-import { DataTable, Screen, ScreenTitle, type Column } from "../components";
-import { RecommendationsExportButton } from "../export";
+import type { Column } from "../components";
+import type { CsvFile } from "../export";
 
 export interface Recommendation {
   action: string;
@@ -29,7 +29,7 @@ export const RECOMMENDATIONS: readonly Recommendation[] = [
   },
 ];
 
-const RECOMMENDATION_COLUMNS: readonly Column<Recommendation>[] = [
+export const RECOMMENDATION_COLUMNS: readonly Column<Recommendation>[] = [
   { title: "Action", field: "action" },
   { title: "Ticker", field: "ticker" },
   { title: "Quantity", field: "quantity" },
@@ -38,19 +38,14 @@ const RECOMMENDATION_COLUMNS: readonly Column<Recommendation>[] = [
   { title: "Risk Notes", field: "riskNotes" },
 ];
 
-export function TradeRecommendationsScreen() {
-  return (
-    <Screen>
-      <ScreenTitle
-        eyebrow="Manual execution only"
-        title="Trade Recommendations"
-        action={<RecommendationsExportButton />}
-      />
-      <DataTable
-        columns={RECOMMENDATION_COLUMNS}
-        rows={RECOMMENDATIONS}
-        rowKey={(r) => `${r.action}-${r.ticker}`}
-      />
-    </Screen>
-  );
-}
+export const RECOMMENDATIONS_CSV: CsvFile<Recommendation> = {
+  fileName: "orvalis-recommendations.csv",
+  columns: [
+    { name: "action", field: "action" },
+    { name: "ticker", field: "ticker" },
+    { name: "quantity", field: "quantity" },
+    { name: "rationale", field: "rationale" },
+    { name: "estimated_cash_effect", field: "cashEffect" },
+    { name: "risk_notes", field: "riskNotes" },
+  ],
+};

@@ -1,9 +1,5 @@
 import type { ChangeEvent } from "react";
-
-export interface SelectOption {
-  value: string;
-  text: string;
-}
+import { SelectControl, type SelectOption } from "./SelectControl";
 
 interface NumberAttributes {
   min?: number;
@@ -32,27 +28,6 @@ export interface SelectField {
 }
 
 export type Field = NumberField | DateField | SelectField;
-
-// Each control stands inside its label, and the engine names it by the
-// label's whole text, its own value included ("Strike 285"): `aria-label`
-// gives it its caption alone as its name.
-interface SelectControlProps {
-  caption: string;
-  defaultValue: string;
-  options: readonly SelectOption[];
-}
-
-export function SelectControl({ caption, defaultValue, options }: SelectControlProps) {
-  return (
-    <select aria-label={caption} defaultValue={defaultValue}>
-      {options.map(({ value, text }) => (
-        <option key={value} value={value}>
-          {text}
-        </option>
-      ))}
-    </select>
-  );
-}
 
 function NumberControl(field: NumberField) {
   const { label, min, step } = field;
@@ -83,27 +58,14 @@ function Control({ field }: { field: Field }) {
   }
 }
 
-function FieldLabels({ fields }: { fields: readonly Field[] }) {
+// Each control stands inside its label and carries its caption as
+// `aria-label`: the engine would otherwise name it by the label's whole text,
+// its own value included ("Strike 285").
+export function FormFields({ fields }: { fields: readonly Field[] }) {
   return fields.map((field) => (
     <label key={field.label}>
       {field.label}
       <Control field={field} />
     </label>
   ));
-}
-
-export function FormBand({ fields }: { fields: readonly Field[] }) {
-  return (
-    <section className="form-band">
-      <FieldLabels fields={fields} />
-    </section>
-  );
-}
-
-export function FormStack({ fields }: { fields: readonly Field[] }) {
-  return (
-    <div className="form-stack">
-      <FieldLabels fields={fields} />
-    </div>
-  );
 }
