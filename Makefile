@@ -21,7 +21,7 @@ build: page
 	cmake --build $(BUILD)/automation -j $(JOBS)
 
 run: build
-	@tools/run.sh $(BUILD)/release/orvalis
+	@tools/run-app.sh $(BUILD)/release/orvalis
 
 # Every layer runs even when an earlier one fails; the run fails if any did.
 test: build
@@ -57,7 +57,7 @@ test-wayland:
 bench: build
 	cmake -S shell -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DORVALIS_BUILD_APP=OFF -DORVALIS_BUILD_TESTS=OFF -DORVALIS_BENCH=ON
 	cmake --build $(BUILD)/bench -j $(JOBS)
-	bench/run.sh $(BUILD)
+	tools/bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) dist
@@ -76,7 +76,7 @@ package: build
 # The package and its installed files; then development mode, on a
 # development build with automation.
 test-packaging: package
-	tests/packaging/run.sh $(BUILD)
+	tools/test-package.sh $(BUILD)
 	cmake -S shell -B $(BUILD)/dev-automation -DCMAKE_BUILD_TYPE=Debug -DORVALIS_DEV_SERVER=ON -DORVALIS_AUTOMATION=ON -DORVALIS_BUILD_TESTS=OFF
 	cmake --build $(BUILD)/dev-automation --target orvalis -j $(JOBS)
 	tools/with-display.sh node --test --test-concurrency=1 tests/packaging/
@@ -94,12 +94,12 @@ fuzz-build:
 
 # Each target for FUZZ_SECONDS on a scratch copy of its seeds.
 fuzz: fuzz-build
-	shell/tests/fuzz/run.sh $(BUILD)/fuzz $(FUZZ_SECONDS)
+	tools/fuzz.sh $(BUILD)/fuzz $(FUZZ_SECONDS)
 
 # The seed replays, then a few seconds of each target.
 test-fuzz-smoke: fuzz-build
 	ctest --test-dir $(BUILD)/fuzz -R '^fuzz_' --output-on-failure
-	shell/tests/fuzz/run.sh $(BUILD)/fuzz 5
+	tools/fuzz.sh $(BUILD)/fuzz 5
 
 # The core unit tests under ASan + UBSan, then the end-to-end tour on an
 # ASan automation build; a leak in our own code fails (tools/lsan.supp).

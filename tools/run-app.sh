@@ -2,7 +2,7 @@
 # Starts the app. With a working display it simply runs there. Without one
 # it runs under a private Xvfb, saves a screenshot of the rendered window to
 # build/screenshots/run.png and keeps running until interrupted.
-# Usage: tools/run.sh BINARY
+# Usage: tools/run-app.sh BINARY
 set -euo pipefail
 (($# == 1)) || { echo "usage: $0 BINARY" >&2; exit 2; }
 binary=$(realpath "$1")
