@@ -39,7 +39,7 @@ build: dist/index.html
 	$(call build-preset,automation)
 
 run: build
-	@tools/run.sh build/release/orvalis
+	@tools/run-app.sh build/release/orvalis
 
 # --- quick inner loop ----------------------------------------------------------
 # The core unit tests, the page unit tests, the type check and the linter:
@@ -110,12 +110,12 @@ fuzz-build: dist/index.html
 
 # Each target for FUZZ_SECONDS on a scratch copy of its seeds.
 fuzz: fuzz-build
-	shell/tests/fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
+	tools/fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 # The seed replays, then a few seconds of each target.
 test-fuzz-smoke: fuzz-build
 	ctest --preset fuzz -R '^fuzz_'
-	shell/tests/fuzz/run.sh build/fuzz 5
+	tools/fuzz.sh build/fuzz 5
 
 # The core unit tests under ASan + UBSan, then the end-to-end tour on an
 # ASan automation build; a leak in our own code fails (tools/lsan.supp).
@@ -128,7 +128,7 @@ test-asan: dist/index.html
 # The package and its installed files; then development mode, on a
 # development build with automation.
 test-packaging: package
-	tests/packaging/run.sh build
+	tools/test-package.sh build
 	$(call build-preset,dev-automation,orvalis)
 	tools/with-display.sh node --test --test-concurrency=1 tests/packaging/
 
@@ -145,7 +145,7 @@ package: build
 # Side-by-side figures of the app, MiniBrowser and Chromium; not part of test.
 bench: build
 	$(call build-preset,bench)
-	bench/run.sh build
+	tools/bench.sh build
 
 # Rewrites the tree in its house layout (Prettier, clang-format).
 format: deps

@@ -7,9 +7,11 @@
 // BENCH_EXTRA: more builds of the app to measure beside the others, for a
 // before/after of a change: "label|binary|VAR=value VAR=value;label|binary".
 import { existsSync, writeFileSync } from 'node:fs';
-import { serveDist } from './serve-dist.mjs';
+import { distFiles, startPageServer } from '../tests/lib/page-server.mjs';
 import { orvalisRuntime, miniBrowserRuntime, sandboxedMiniBrowserRuntime, chromiumRuntime } from './lib/runtimes.mjs';
-import { treePss, treeCpuMs, processTree, processesNamed, sleep } from './lib/proc.mjs';
+import { treePss } from '../tests/lib/memory.mjs';
+import { treeCpuMs, processTree, processesNamed } from '../tests/lib/process-tree.mjs';
+import { sleep } from '../tests/lib/wait.mjs';
 import { startMapWatch } from './lib/map-watch.mjs';
 import * as probe from './lib/probes.mjs';
 
@@ -38,8 +40,8 @@ const extras = (process.env.BENCH_EXTRA ?? '')
   });
 
 const mapWatch = await startMapWatch(mapWatchBinary);
-const server = await serveDist(process.env.BENCH_DIST ?? 'dist');
-const pageUrl = `http://127.0.0.1:${server.address().port}/index.html`;
+const server = await startPageServer(distFiles(process.env.BENCH_DIST ?? 'dist'));
+const pageUrl = `${server.origin}/index.html`;
 
 const runtimes = [
   existsSync(orvalisBinary) ? orvalisRuntime(orvalisBinary) : undefined,
@@ -205,7 +207,7 @@ try {
     }
   }
 } finally {
-  server.close();
+  await server.close();
   mapWatch.stop();
 }
 writeFileSync(out, JSON.stringify({ runs: RUNS, attachAfter: Object.fromEntries(attachAfter), pageUrl, results }, null, 1));

@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { median, spread } from './lib/stats.mjs';
 import { methodText } from './method.mjs';
 import { soakSection } from './soak-report.mjs';
+import { withGeneratedSection } from './lib/generated-section.mjs';
 
 const [runtimesPath, servingPath, executable, docPath, soakPath] = process.argv.slice(2);
 const runtimes = JSON.parse(readFileSync(runtimesPath, 'utf8'));
@@ -274,13 +275,5 @@ const section = [
 
 console.log(section);
 
-const BEGIN = '<!-- bench:begin (generated: written by make bench, do not edit by hand) -->';
-const END = '<!-- bench:end -->';
-const old = existsSync(docPath) ? readFileSync(docPath, 'utf8') : `# Performance\n\n${BEGIN}\n${END}\n`;
-const from = old.indexOf(BEGIN);
-const to = old.indexOf(END);
-const doc =
-  from >= 0 && to > from
-    ? `${old.slice(0, from + BEGIN.length)}\n${section}\n${old.slice(to)}`
-    : `${old.trimEnd()}\n\n${BEGIN}\n${section}\n${END}\n`;
-writeFileSync(docPath, doc);
+const old = existsSync(docPath) ? readFileSync(docPath, 'utf8') : '# Performance\n';
+writeFileSync(docPath, withGeneratedSection(old, section));

@@ -8,9 +8,11 @@
 // Environment: BENCH_TOURS (default 300), BENCH_DIST (default dist),
 // BENCH_ONLY (comma-separated runtime names).
 import { writeFileSync } from 'node:fs';
-import { serveDist } from './serve-dist.mjs';
+import { distFiles, startPageServer } from '../tests/lib/page-server.mjs';
 import { orvalisRuntime, sandboxedMiniBrowserRuntime, chromiumRuntime } from './lib/runtimes.mjs';
-import { treePss, processMemory, processesNamed, sleep } from './lib/proc.mjs';
+import { processMemory, treePss } from '../tests/lib/memory.mjs';
+import { processesNamed } from '../tests/lib/process-tree.mjs';
+import { sleep } from '../tests/lib/wait.mjs';
 import * as probe from './lib/probes.mjs';
 
 const [out, orvalisBinary = 'build/automation/orvalis'] = process.argv.slice(2);
@@ -21,8 +23,8 @@ const TOURS_PER_CALL = 5;
 const CHECKPOINTS = [0, 1, 10, 30, 100, 200, 300, 500, 1000].filter((n) => n < TOURS).concat(TOURS);
 const SETTLE_MS = 2000;
 
-const server = await serveDist(process.env.BENCH_DIST ?? 'dist');
-const pageUrl = `http://127.0.0.1:${server.address().port}/index.html`;
+const server = await startPageServer(distFiles(process.env.BENCH_DIST ?? 'dist'));
+const pageUrl = `${server.origin}/index.html`;
 
 // Summed PSS or private memory (MiB) of the tree's processes of one name.
 // PSS also moves when other programs start or end that map the same
@@ -91,6 +93,6 @@ const results = {};
 try {
   for (const rt of runtimes) results[rt.name] = await soak(rt);
 } finally {
-  server.close();
+  await server.close();
 }
 writeFileSync(out, JSON.stringify({ tours: TOURS, results }, null, 1));

@@ -1,6 +1,6 @@
 // The display's side of a start-up: when the X server mapped each top-level
 // window and the colours its centre showed afterwards, as reported by
-// orvalis_map_watch (shell/bench/map_watch.cpp) running beside the runtimes
+// orvalis_map_watch (bench/native/map_watch.cpp) running beside the runtimes
 // on the same screen.
 import { spawn } from 'node:child_process';
 import { createInterface } from 'node:readline';

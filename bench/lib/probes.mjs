@@ -1,5 +1,6 @@
 // Scripts that run inside the page, identical for every runtime. Each is the
 // source of a function; runtimes call it with JSON-able arguments.
+import { SCREENS, screenById } from '../../tests/lib/screens.mjs';
 
 // Paint and navigation timing of the document as the page recorded them.
 export const pageTiming = `() => {
@@ -76,11 +77,13 @@ export const textOf = `(selector) => {
   return element ? element.textContent : null;
 }`;
 
-// Elements the benchmark acts on.
+// Elements the benchmark acts on: sidebar entries by their place (from 1)
+// in the screen table the tests check the sidebar against.
 export const navButton = (n) => `nav button:nth-of-type(${n})`;
-export const AGENT_MONITOR = 11;
-export const DASHBOARD = 1;
-export const DEPOSIT_PLANNER = 2;
+const placeOf = (id) => SCREENS.indexOf(screenById(id)) + 1;
+export const AGENT_MONITOR = placeOf('agents');
+export const DASHBOARD = placeOf('dashboard');
+export const DEPOSIT_PLANNER = placeOf('deposits');
 export const depositField = '.form-band input[type=number]';
 export const depositFigure = '.metric-grid > .metric:nth-child(2) strong';
 

@@ -3,22 +3,20 @@
 // (WebDriver for the two WebKitGTK runtimes, the DevTools protocol for
 // Chromium) is attached only afterwards, to read what the page recorded and
 // to click and type.
-import { spawn } from 'node:child_process';
 import { readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
-import { Session } from './webdriver.mjs';
-import { startStamped, stopTree, sleep, tempDir } from './proc.mjs';
+import { CHROMIUM, CHROMIUM_FLAGS, connectChromium } from '../../tests/lib/chromium.mjs';
+import { freePort } from '../../tests/lib/ports.mjs';
+import { stopTree } from '../../tests/lib/process-tree.mjs';
+import { sleep } from '../../tests/lib/wait.mjs';
+import { Driver } from '../../tests/lib/webdriver.mjs';
+import { startStamped, tempDir } from './exec-stamp.mjs';
 
 export const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-export const CHROMIUM = '/usr/bin/chromium';
 export const WIDTH = 1280;
 export const HEIGHT = 860;
 
 const call = (source) => `return (${source}).apply(null, arguments);`;
-
-let nextPort = 46000 + (process.pid % 1000) * 8;
-const freshPort = () => nextPort++;
 
 async function retry(what, fn, tries = 50, delayMs = 100) {
   for (let i = 1; ; i++) {
@@ -42,48 +40,46 @@ class WebKitRuntime {
   }
 
   async start() {
-    const inspector = `127.0.0.1:${freshPort()}`;
+    const inspector = `127.0.0.1:${await freePort()}`;
     const env = { ...process.env, ...this.extraEnv, WEBKIT_INSPECTOR_SERVER: inspector };
     this.process = await startStamped(this.argv, { env });
-    const port = freshPort();
-    this.driver = spawn('WebKitWebDriver', [`--port=${port}`, `--target=${inspector}`], { stdio: 'ignore' });
-    this.base = `http://127.0.0.1:${port}`;
+    this.driver = await Driver.start({ target: inspector });
     return this.process;
   }
 
   // Takes a session and keeps only the window that shows the page: a
   // browser opens a new window for the session, which is closed again.
   async attach() {
-    this.session = await retry(`${this.name}: WebDriver session`, () => Session.create(this.base, {}));
-    const handles = await this.session.handles();
+    this.session = await retry(`${this.name}: WebDriver session`, () => this.driver.newSession());
+    const handles = await this.session.windowHandles();
     let page;
     for (const handle of handles) {
-      await this.session.switchTo(handle);
+      await this.session.switchToWindow(handle);
       const href = await this.session.execute('return location.href');
       if (href.startsWith(this.pageUrl) && page === undefined) page = handle;
       else await this.session.closeWindow();
     }
     if (page === undefined) throw new Error(`${this.name}: no window shows ${this.pageUrl}`);
-    await this.session.switchTo(page);
-    await this.session.setRect({ width: WIDTH, height: HEIGHT }).catch(() => {});
+    await this.session.switchToWindow(page);
+    await this.session.setWindowRect({ width: WIDTH, height: HEIGHT }).catch(() => {});
   }
 
   evaluate(source, ...args) {
-    return this.session.execute(call(source), ...args);
+    return this.session.execute(call(source), args);
   }
 
   async click(selector) {
-    await this.session.click(await this.session.find(selector));
+    await this.session.click(await this.session.findElement(selector));
   }
 
   async press(selector, key) {
-    await this.session.sendKeys(await this.session.find(selector), key);
+    await this.session.sendKeys(await this.session.findElement(selector), key);
   }
 
   async stop() {
-    await this.session?.end().catch(() => {});
+    await this.session?.delete().catch(() => {});
     if (this.process) await stopTree(this.process);
-    this.driver?.kill('SIGTERM');
+    await this.driver?.stop();
     this.session = this.process = this.driver = undefined;
   }
 }
@@ -119,12 +115,7 @@ class ChromiumRuntime {
     this.profile = tempDir('orvalis-bench-chromium-');
     this.process = await startStamped([
       CHROMIUM,
-      '--no-sandbox',
-      '--disable-gpu',
-      '--no-first-run',
-      '--disable-background-networking',
-      '--disable-component-update',
-      '--disable-sync',
+      ...CHROMIUM_FLAGS,
       `--user-data-dir=${this.profile}`,
       `--window-size=${WIDTH},${HEIGHT}`,
       '--remote-debugging-port=0',
@@ -137,7 +128,7 @@ class ChromiumRuntime {
     const port = await retry('Chromium: DevTools port', () =>
       readFileSync(join(this.profile, 'DevToolsActivePort'), 'utf8').split('\n')[0],
     );
-    this.browser = await chromium.connectOverCDP(`http://127.0.0.1:${port}`);
+    this.browser = await connectChromium(port);
     this.page = await retry('Chromium: page', () => {
       const page = this.browser.contexts().flatMap((c) => c.pages()).find((p) => p.url().startsWith(this.pageUrl));
       if (!page) throw new Error(`no page shows ${this.pageUrl}`);

@@ -3,9 +3,9 @@
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { after, before, test } from "node:test";
-import { EXPORTS, keyedRecords, readCsv } from "../e2e/lib/csv.mjs";
-import { readScreen, screenById } from "../e2e/lib/screens.mjs";
-import { openApp, startHarness } from "./lib/browser.mjs";
+import { EXPORTS, keyedRecords, readCsv } from "../lib/csv.mjs";
+import { readScreen, screenById } from "../lib/screens.mjs";
+import { openApp, startHarness } from "../lib/chromium.mjs";
 
 let harness;
 let app;

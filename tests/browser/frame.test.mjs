@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { after, before, test } from "node:test";
-import { openApp, startHarness } from "./lib/browser.mjs";
+import { openApp, startHarness } from "../lib/chromium.mjs";
 
 const LABELS = [
   "Dashboard",

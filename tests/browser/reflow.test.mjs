@@ -2,8 +2,8 @@
 // measured on the live page, on each of the fourteen screens in turn.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { SCREENS } from "../e2e/lib/screens.mjs";
-import { openApp, startHarness } from "./lib/browser.mjs";
+import { SCREENS } from "../lib/screens.mjs";
+import { openApp, startHarness } from "../lib/chromium.mjs";
 
 const HEIGHT = 860;
 

@@ -3,8 +3,8 @@
 // grids whose item counts matter reflow across the two breakpoints.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { readScreen, SCREENS, screenById } from "../e2e/lib/screens.mjs";
-import { openApp, startHarness } from "./lib/browser.mjs";
+import { readScreen, SCREENS, screenById } from "../lib/screens.mjs";
+import { openApp, startHarness } from "../lib/chromium.mjs";
 
 const HEIGHT = 860;
 

@@ -2,7 +2,7 @@
 // the two breakpoints that close it.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { openApp, startHarness } from "./lib/browser.mjs";
+import { openApp, startHarness } from "../lib/chromium.mjs";
 
 const UTILITIES = [
   ".fixed",

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { accessibilityClient, byRole, nodes, startAccessibilityBus, withAccessibility } from "./lib/accessibility.mjs";
 import { appWindow, freshHome, pageDrawn, startRelease, waitFor } from "./lib/app.mjs";
-import { SCREENS } from "./lib/screens.mjs";
+import { SCREENS } from "../lib/screens.mjs";
 
 // The roles a control inside a caption label takes.
 const CONTROL_ROLES = new Set(["combo box", "entry", "spin button", "check box", "date editor"]);

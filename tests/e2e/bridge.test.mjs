@@ -92,7 +92,7 @@ async function callFromFrame(frame) {
      return frame;`,
     [frame],
   );
-  await app.session.call("POST", "/frame", { id: element });
+  await app.session.switchToFrame(element);
   try {
     return await inPage(
       app.session,
@@ -103,7 +103,7 @@ async function callFromFrame(frame) {
        setTimeout(() => done({ error: "no bridge in the frame", location: location.href }), 10000);`,
     );
   } finally {
-    await app.session.call("POST", "/frame/parent", {});
+    await app.session.switchToParentFrame();
   }
 }
 

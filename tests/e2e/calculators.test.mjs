@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { isDeepStrictEqual } from "node:util";
 import { launchApp, waitFor } from "./lib/app.mjs";
-import { field, KEY, metrics, problems, SELECT_ALL, sidebarEntries, typeKeys, valueOf, watchProblems } from "./lib/page.mjs";
+import { field, KEY, metrics, problems, SELECT_ALL, sidebarEntries, typeKeys, valueOf, watchProblems } from "../lib/page.mjs";
 
 let app;
 let entries;

@@ -8,11 +8,11 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { promisify } from "node:util";
-import { openApp, startHarness } from "../browser/lib/browser.mjs";
+import { openApp, startHarness } from "../lib/chromium.mjs";
 import { inPage, launchApp, ROOT } from "./lib/app.mjs";
-import { shownScreen, sidebarEntries } from "./lib/page.mjs";
-import { decodePng, distance, hexOf, rgbOf } from "./lib/pixels.mjs";
-import { screenById } from "./lib/screens.mjs";
+import { shownScreen, sidebarEntries } from "../lib/page.mjs";
+import { decodePng, distance, hexOf, rgbOf } from "../lib/pixels.mjs";
+import { screenById } from "../lib/screens.mjs";
 
 const run = promisify(execFile);
 const SHOTS = path.join(ROOT, "build/screenshots");

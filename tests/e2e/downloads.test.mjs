@@ -7,9 +7,9 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { launchApp, waitFor } from "./lib/app.mjs";
-import { EXPORTS } from "./lib/csv.mjs";
-import { sidebarEntries, startDownload } from "./lib/page.mjs";
-import { screenById } from "./lib/screens.mjs";
+import { EXPORTS } from "../lib/csv.mjs";
+import { sidebarEntries, startDownload } from "../lib/page.mjs";
+import { screenById } from "../lib/screens.mjs";
 
 let app;
 before(async () => (app = await launchApp()));

@@ -87,7 +87,7 @@ test("a dropped file:// page or http:// address is not taken, loads nothing and 
     } finally {
       await source.stop();
     }
-    assert.equal(await app.session.call("GET", "/url"), PAGE, uri);
+    assert.equal(await app.session.url(), PAGE, uri);
     assert.equal(await app.session.execute("return document.querySelectorAll('.nav-item.active').length"), 1);
     assert.equal(await app.session.execute("return document.querySelector('main.screen h1').textContent"), "Orvalis");
   }

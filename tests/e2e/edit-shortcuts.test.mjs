@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { appWindow, launchApp, pressKeys, waitFor } from "./lib/app.mjs";
-import { ELEMENT } from "./lib/webdriver.mjs";
+import { ELEMENT } from "../lib/webdriver.mjs";
 
 let app;
 before(async () => (app = await launchApp()));

@@ -5,9 +5,9 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { launchApp, waitFor } from "./lib/app.mjs";
-import { EXPORTS, keyedRecords, readCsv } from "./lib/csv.mjs";
-import { problems, shownScreen, sidebarEntries, watchProblems } from "./lib/page.mjs";
-import { screenById } from "./lib/screens.mjs";
+import { EXPORTS, keyedRecords, readCsv } from "../lib/csv.mjs";
+import { problems, shownScreen, sidebarEntries, watchProblems } from "../lib/page.mjs";
+import { screenById } from "../lib/screens.mjs";
 
 let app;
 let entries;

@@ -20,9 +20,9 @@ import {
   startRelease,
   waitFor,
 } from "./lib/app.mjs";
-import { EXPORTS } from "./lib/csv.mjs";
-import { shownScreen, sidebarEntries, startDownload } from "./lib/page.mjs";
-import { screenById } from "./lib/screens.mjs";
+import { EXPORTS } from "../lib/csv.mjs";
+import { shownScreen, sidebarEntries, startDownload } from "../lib/page.mjs";
+import { screenById } from "../lib/screens.mjs";
 
 const POSTURE =
   '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}';

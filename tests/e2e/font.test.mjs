@@ -10,7 +10,7 @@ import path from "node:path";
 import { test } from "node:test";
 import { promisify } from "node:util";
 import { launchApp, ROOT } from "./lib/app.mjs";
-import { DESKTOP_LAYOUT, desktopPart, labelWidths, layout, paintedScreenshot } from "./lib/layout.mjs";
+import { DESKTOP_LAYOUT, desktopPart, labelWidths, layout, paintedScreenshot } from "../lib/layout.mjs";
 
 const run = promisify(execFile);
 const SHOTS = path.join(ROOT, "build/screenshots");

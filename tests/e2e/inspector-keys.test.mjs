@@ -11,7 +11,7 @@ import path from "node:path";
 import { promisify } from "node:util";
 import { after, before, test } from "node:test";
 import { appWindow, launchApp, pressKeys, waitFor, windowPid } from "./lib/app.mjs";
-import { Session } from "./lib/webdriver.mjs";
+import { Session } from "../lib/webdriver.mjs";
 
 const run = promisify(execFile);
 

@@ -6,8 +6,8 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { inPage, launchApp, waitFor } from "./lib/app.mjs";
 import { describe, focused, KEY, press } from "./lib/keyboard.mjs";
-import { decodePng, distance } from "./lib/pixels.mjs";
-import { screenById, SCREENS } from "./lib/screens.mjs";
+import { decodePng, distance } from "../lib/pixels.mjs";
+import { screenById, SCREENS } from "../lib/screens.mjs";
 
 // The screens with form controls, each opened by a key of its own.
 const TOUR = [

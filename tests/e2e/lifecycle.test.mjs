@@ -15,7 +15,7 @@ import {
   windowIcons,
   windowInfo,
 } from "./lib/app.mjs";
-import { freePort } from "./lib/webdriver.mjs";
+import { freePort } from "../lib/ports.mjs";
 
 test("closing the window ends the app with status 0 and nothing on standard output", async () => {
   const app = await launchApp();

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { launchApp } from "./lib/app.mjs";
-import { Session } from "./lib/webdriver.mjs";
+import { Session } from "../lib/webdriver.mjs";
 
 let app;
 before(async () => (app = await launchApp()));

@@ -27,9 +27,9 @@ import {
   waitFor,
   windowInfo,
 } from "./lib/app.mjs";
-import { EXPORTS } from "./lib/csv.mjs";
-import { sidebarEntries } from "./lib/page.mjs";
-import { SCREENS, screenById } from "./lib/screens.mjs";
+import { EXPORTS } from "../lib/csv.mjs";
+import { sidebarEntries } from "../lib/page.mjs";
+import { SCREENS, screenById } from "../lib/screens.mjs";
 
 const run = promisify(execFile);
 

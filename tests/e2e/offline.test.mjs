@@ -12,10 +12,10 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
 import { AUTOMATION_BINARY, inPage, launchApp, waitFor } from "./lib/app.mjs";
-import { EXPORTS } from "./lib/csv.mjs";
+import { EXPORTS } from "../lib/csv.mjs";
 import { hostLookupFiles, offence, socketAddresses } from "./lib/network-trace.mjs";
-import { problems, shownScreen, sidebarEntries, watchProblems } from "./lib/page.mjs";
-import { SCREENS, screenById } from "./lib/screens.mjs";
+import { problems, shownScreen, sidebarEntries, watchProblems } from "../lib/page.mjs";
+import { SCREENS, screenById } from "../lib/screens.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const TRACED = process.env.ORVALIS_E2E_TRACE !== "off";

@@ -87,7 +87,7 @@ test("script-driven navigations leave the page where it is and send nothing", as
       assert.deepEqual(outcome, { seen: [], page: PAGE, nav: 14 }, `${name} to ${target}`);
     }
   }
-  assert.equal((await app.session.call("GET", "/window/handles")).length, 1);
+  assert.equal((await app.session.windowHandles()).length, 1);
   assert.deepEqual(listener.requests, []);
 });
 
@@ -97,7 +97,7 @@ test("window.open opens nothing and sends nothing", async () => {
     [[listener.url("window-open"), PAGE, "about:blank"]],
   );
   assert.deepEqual(opened, [true, true, true]);
-  assert.equal((await app.session.call("GET", "/window/handles")).length, 1);
-  assert.equal(await app.session.call("GET", "/url"), PAGE);
+  assert.equal((await app.session.windowHandles()).length, 1);
+  assert.equal(await app.session.url(), PAGE);
   assert.deepEqual(listener.requests, []);
 });

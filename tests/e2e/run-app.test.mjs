@@ -8,7 +8,7 @@ import { randomUUID } from "node:crypto";
 import { test } from "node:test";
 import { RELEASE_BINARY, ROOT } from "./lib/app.mjs";
 
-const SCRIPT = path.join(ROOT, "tools/run.sh");
+const SCRIPT = path.join(ROOT, "tools/run-app.sh");
 
 // The processes whose environment holds `mark`: everything the script
 // started inherits it, the bus daemon and the services it activates too.

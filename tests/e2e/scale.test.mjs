@@ -5,8 +5,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { launchApp, ROOT } from "./lib/app.mjs";
-import { DESKTOP_LAYOUT, desktopPart, elementRect, layout, screensWiderThanWindow } from "./lib/layout.mjs";
-import { rimShare } from "./lib/sharpness.mjs";
+import { DESKTOP_LAYOUT, desktopPart, elementRect, layout, screensWiderThanWindow } from "../lib/layout.mjs";
+import { rimShare } from "../lib/sharpness.mjs";
 
 const SHOTS = path.join(ROOT, "build/screenshots");
 

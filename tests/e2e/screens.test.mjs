@@ -7,8 +7,8 @@ import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { inPage, launchApp, ROOT } from "./lib/app.mjs";
-import { problems, shownScreen, sidebarEntries, watchProblems } from "./lib/page.mjs";
-import { SCREENS } from "./lib/screens.mjs";
+import { problems, shownScreen, sidebarEntries, watchProblems } from "../lib/page.mjs";
+import { SCREENS } from "../lib/screens.mjs";
 
 const SHOTS = path.join(ROOT, "build/screenshots");
 

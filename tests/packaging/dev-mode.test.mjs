@@ -14,12 +14,13 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
+import { waitFor } from "../lib/wait.mjs";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const DEV_URL = "http://127.0.0.1:1420/";
 process.env.ORVALIS_E2E_AUTOMATION_BINARY ??= path.join(ROOT, "build/dev-automation/orvalis");
-const { launchApp, inPage, waitFor } = await import("../e2e/lib/app.mjs");
-const { startDownload } = await import("../e2e/lib/page.mjs");
+const { launchApp, inPage } = await import("../lib/app.mjs");
+const { startDownload } = await import("../lib/page.mjs");
 
 const PAGE_SOURCES = ["ui", "vite.config.ts", "tailwind.config.js", "postcss.config.js", "tsconfig.json", "package.json"];
 
@@ -71,7 +72,7 @@ after(async () => {
 const navLabels = () => app.session.execute("return [...document.querySelectorAll('.nav-item')].map((e) => e.textContent)");
 
 test("the window shows the page of the dev server", async () => {
-  assert.equal(await app.session.call("GET", "/url"), DEV_URL);
+  assert.equal(await app.session.url(), DEV_URL);
   assert.equal(await app.session.title(), "Orvalis");
   assert.equal((await navLabels()).length, 14);
 });

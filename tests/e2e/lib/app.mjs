@@ -1,121 +1,25 @@
-// Launching the real app for a test: under WebKitWebDriver (automation
-// build) or as a plain process (release build), each with a fresh HOME so
-// downloads and the engine's data land in a folder of the test's own.
-import { execFile, spawn } from "node:child_process";
-import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
-import { fileURLToPath } from "node:url";
+// The app on an X display as the tests meet it from outside: its window
+// found with xdotool, keys typed into it, its pixels and properties. The
+// launch and wait helpers shared with the other suites (tests/lib) are
+// passed on, so a test file finds all it needs here.
+import { execFile } from "node:child_process";
 import { promisify } from "node:util";
-import { Driver, sleep } from "./webdriver.mjs";
+import { WAIT_MS } from "../../lib/wait.mjs";
+
+export {
+  AUTOMATION_BINARY,
+  DIST,
+  freshHome,
+  inPage,
+  launchApp,
+  RELEASE_BINARY,
+  ROOT,
+  startRelease,
+} from "../../lib/app.mjs";
+export { descendants } from "../../lib/process-tree.mjs";
+export { sleep, waitFor } from "../../lib/wait.mjs";
 
 const run = promisify(execFile);
-const here = path.dirname(fileURLToPath(import.meta.url));
-
-export const ROOT = path.resolve(here, "../../..");
-export const AUTOMATION_BINARY =
-  process.env.ORVALIS_E2E_AUTOMATION_BINARY ?? path.join(ROOT, "build/automation/orvalis");
-export const RELEASE_BINARY = process.env.ORVALIS_E2E_RELEASE_BINARY ?? path.join(ROOT, "build/release/orvalis");
-export const DIST = path.join(ROOT, "dist");
-const EXIT_RECORDER = path.join(here, "exit-recorder.sh");
-
-const WAIT_MS = 30_000;
-
-// Polls `probe` until it returns a value other than undefined/false.
-export async function waitFor(what, probe, timeout = WAIT_MS) {
-  const deadline = Date.now() + timeout;
-  for (;;) {
-    const value = await probe();
-    if (value !== undefined && value !== false) return value;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
-    await sleep(100);
-  }
-}
-
-// A temporary HOME; the XDG folders follow it so nothing of the user's is
-// read or written.
-export function freshHome() {
-  const home = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-e2e-"));
-  const env = { ...process.env, HOME: home };
-  for (const name of ["XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_DOWNLOAD_DIR"]) {
-    delete env[name];
-  }
-  return {
-    home,
-    env,
-    downloads: path.join(home, "Downloads"),
-    remove: () => fs.rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }),
-  };
-}
-
-// The app of one test file, driven through WebDriver. The app runs behind
-// exit-recorder.sh, so its exit status and standard output can be checked.
-// `binary` stands in for the automation build (a wrapper that execs it, for
-// instance); `env` is added to the app's environment; `prepareHome(home)`
-// runs on the fresh HOME before the app starts.
-export async function launchApp({ binary = AUTOMATION_BINARY, env: extraEnv = {}, prepareHome } = {}) {
-  const home = freshHome();
-  prepareHome?.(home.home);
-  const statusFile = path.join(home.home, "exit-status");
-  const stdoutFile = path.join(home.home, "stdout");
-  const env = {
-    ...home.env,
-    ...extraEnv,
-    ORVALIS_E2E_BINARY: binary,
-    ORVALIS_E2E_STATUS: statusFile,
-    ORVALIS_E2E_STDOUT: stdoutFile,
-  };
-  const driver = await Driver.start({ env });
-  let session;
-  try {
-    session = await driver.newSession(EXIT_RECORDER);
-    await waitFor("the page", () => session.execute("return document.querySelectorAll('.nav-item').length > 0"));
-  } catch (error) {
-    await driver.stop();
-    home.remove();
-    throw error;
-  }
-
-  let ended = false;
-  return {
-    session,
-    home: home.home,
-    downloads: home.downloads,
-    // The app's exit status, once it has ended.
-    async exitStatus() {
-      const text = await waitFor("the app to end", () => fs.existsSync(statusFile) && fs.readFileSync(statusFile, "utf8"));
-      ended = true;
-      return Number(text.trim());
-    },
-    stdout: () => fs.readFileSync(stdoutFile, "utf8"),
-    // Standard error of the driver, which the app shares.
-    stderr: () => driver.stderr(),
-    async close() {
-      if (!ended) {
-        await session.delete().catch(() => {});
-        await this.exitStatus().catch(() => {});
-      }
-      await driver.stop();
-      home.remove();
-    },
-  };
-}
-
-// Runs `script` (a function body ending with `done(value)`) asynchronously in
-// the page; `done` is the callback WebDriver passes last.
-export function inPage(session, body, args = []) {
-  return session.executeAsync(`const done = arguments[arguments.length - 1]; ${body}`, args);
-}
-
-// The release build as a user starts it.
-export function startRelease(args = [], env = freshHome().env) {
-  const child = spawn(RELEASE_BINARY, args, { env, stdio: ["ignore", "pipe", "pipe"] });
-  const output = { stdout: "", stderr: "" };
-  child.stdout.on("data", (chunk) => (output.stdout += chunk));
-  child.stderr.on("data", (chunk) => (output.stderr += chunk));
-  const exited = new Promise((resolve) => child.on("close", (code, signal) => resolve({ code, signal, ...output })));
-  return { child, exited };
-}
 
 async function xdotool(...args) {
   const { stdout } = await run("xdotool", args, { timeout: WAIT_MS });
@@ -143,25 +47,6 @@ export async function appWindow() {
 // Process id of the app that shows `windowId`.
 export async function windowPid(windowId) {
   return Number(await xdotool("getwindowpid", windowId));
-}
-
-// Every process below `pid`: [{ pid, command }].
-export async function descendants(pid) {
-  const { stdout } = await run("ps", ["-e", "-o", "pid=,ppid=,comm="], { timeout: WAIT_MS });
-  const rows = stdout.trim().split("\n").map((line) => {
-    const [child, parent, ...command] = line.trim().split(/\s+/);
-    return { pid: Number(child), ppid: Number(parent), command: command.join(" ") };
-  });
-  const found = [];
-  const queue = [pid];
-  while (queue.length) {
-    const parent = queue.shift();
-    for (const row of rows.filter((candidate) => candidate.ppid === parent)) {
-      found.push({ pid: row.pid, command: row.command });
-      queue.push(row.pid);
-    }
-  }
-  return found;
 }
 
 // Whether the page has been drawn into the window: the area below the menu
@@ -229,4 +114,3 @@ export async function minimumSize(windowId) {
   return match ? { width: Number(match[1]), height: Number(match[2]) } : undefined;
 }
 
-export { sleep };

@@ -4,9 +4,9 @@ export const KEY = { tab: "\uE004", enter: "\uE007", space: " " };
 
 // Presses and releases one key.
 export function press(session, key) {
-  return session.call("POST", "/actions", {
-    actions: [{ type: "key", id: "keyboard", actions: [{ type: "keyDown", value: key }, { type: "keyUp", value: key }] }],
-  });
+  return session.performActions([
+    { type: "key", id: "keyboard", actions: [{ type: "keyDown", value: key }, { type: "keyUp", value: key }] },
+  ]);
 }
 
 // An element as the user tells it apart: its tag and its name (aria-label,

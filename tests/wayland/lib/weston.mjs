@@ -6,7 +6,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { promisify } from "node:util";
-import { waitFor } from "../../e2e/lib/app.mjs";
+import { waitFor } from "../../lib/wait.mjs";
 
 const run = promisify(execFile);
 

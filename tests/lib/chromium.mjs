@@ -1,27 +1,35 @@
 // Debian's Chromium driven by playwright-core; never a downloaded browser.
-// One browser per test file; each test opens its own pages in it.
+// The page tests run one headless browser per test file, each test opening
+// its own pages in it; the benchmark starts the same binary with the same
+// flags as an app window of its own and attaches afterwards.
 import { chromium } from "playwright-core";
-import { startServer } from "./server.mjs";
+import { startPageServer } from "./page-server.mjs";
 
-const CHROMIUM = "/usr/bin/chromium";
-const ARGS = [
+export const CHROMIUM = "/usr/bin/chromium";
+// No sandbox (the tests run as root), no GPU, nothing fetched by the
+// browser for itself.
+export const CHROMIUM_FLAGS = [
   "--no-sandbox",
   "--disable-gpu",
-  "--disable-quic",
   "--no-first-run",
   "--disable-background-networking",
   "--disable-component-update",
   "--disable-sync",
 ];
+const HEADLESS_ARGS = [...CHROMIUM_FLAGS, "--disable-quic"];
+
+// The DevTools connection to a Chromium started with
+// --remote-debugging-port=PORT.
+export const connectChromium = (port) => chromium.connectOverCDP(`http://127.0.0.1:${port}`);
 
 export const DEFAULT_VIEWPORT = { width: 1280, height: 860 };
 
 // Starts the page server and the browser together; stop() ends both.
 export async function startHarness() {
-  const server = await startServer();
+  const server = await startPageServer();
   let browser;
   try {
-    browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: ARGS });
+    browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: HEADLESS_ARGS });
   } catch (err) {
     await server.close();
     throw err;

@@ -1,5 +1,6 @@
-// Pixels of a PNG screenshot, decoded by ImageMagick into plain RGB bytes.
-import { execFile } from "node:child_process";
+// Pixels of a PNG screenshot, decoded by ImageMagick into plain RGB bytes
+// (no compression artefacts in PNG, so colours can be counted exactly).
+import { execFile, execFileSync } from "node:child_process";
 
 function convert(args, input) {
   return new Promise((resolve, reject) => {
@@ -10,10 +11,12 @@ function convert(args, input) {
   });
 }
 
+// The size of a PNG, from its header chunk.
+export const pngSize = (png) => [png.readUInt32BE(16), png.readUInt32BE(20)];
+
 // The image as { width, height, at(x, y) -> [r, g, b] }.
 export async function decodePng(png) {
-  const width = png.readUInt32BE(16);
-  const height = png.readUInt32BE(20);
+  const [width, height] = pngSize(png);
   const rgb = await convert(["png:-", "-alpha", "off", "-depth", "8", "rgb:-"], png);
   if (rgb.length !== width * height * 3) throw new Error(`decoded ${rgb.length} bytes for ${width}x${height}`);
   return {
@@ -36,3 +39,15 @@ export function rgbOf(hex) {
 export const distance = (a, b) => Math.max(...a.map((value, i) => Math.abs(value - b[i])));
 
 export const hexOf = (rgb) => "#" + rgb.map((v) => v.toString(16).padStart(2, "0")).join("");
+
+// The share of the picture's pixels that have each colour ("#rrggbb").
+export function colourShares(png, colours) {
+  const rgb = execFileSync("convert", ["png:-", "-depth", "8", "rgb:-"], { input: png, maxBuffer: 512 << 20 });
+  const wanted = new Map(colours.map((hex) => [parseInt(hex.slice(1), 16), 0]));
+  for (let at = 0; at + 2 < rgb.length; at += 3) {
+    const value = (rgb[at] << 16) | (rgb[at + 1] << 8) | rgb[at + 2];
+    if (wanted.has(value)) wanted.set(value, wanted.get(value) + 1);
+  }
+  const pixels = rgb.length / 3;
+  return Object.fromEntries(colours.map((hex) => [hex, wanted.get(parseInt(hex.slice(1), 16)) / pixels]));
+}

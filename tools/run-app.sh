@@ -5,7 +5,7 @@
 # interrupted. The session's own services (bus, desktop portal, PipeWire,
 # accessibility bus) then write to build/logs/session-services.log; the app's
 # own messages still reach the console.
-# Usage: tools/run.sh BINARY
+# Usage: tools/run-app.sh BINARY
 set -euo pipefail
 (($# == 1)) || { echo "usage: $0 BINARY" >&2; exit 2; }
 binary=$(realpath "$1")

@@ -4,7 +4,7 @@
 # Chromium side by side under one Xvfb screen, crash recovery, then the soak;
 # prints the table and writes it into docs/PERFORMANCE.md.
 # Environment: BENCH_RUNS (default 5), BENCH_TOURS (soak, default 300).
-# Usage: bench/run.sh [BUILD-DIR]   (expects `make build` and the bench build)
+# Usage: tools/bench.sh [BUILD-DIR]   (expects `make build` and the bench build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}

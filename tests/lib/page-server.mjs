@@ -1,20 +1,23 @@
-// Serves the page over HTTP with the desktop shell's own answers: for every
-// request the shell's request answering (build/release/tools/
-// orvalis-page-answer, linked with the shell's core) gives the status, the
-// content type, the policy header and the body, and this server only
-// relays them. Bound to 127.0.0.1 on a port the system picks, so parallel
-// test files never collide.
+// The page over HTTP on 127.0.0.1, on a port the system picks so parallel
+// users never collide. What each request gets comes from an answerer:
+//   - shellAnswer: the desktop shell's own answer (build/release/tools/
+//     orvalis-page-answer, linked with the shell's core) with its status,
+//     content type, policy header and body; the server only relays it. The
+//     page tests in Chromium see the page as the app serves it.
+//   - distFiles(root): the built files as they are, with a content type and
+//     no other header; the benchmark's browsers are shown the page this way.
 import { execFile } from "node:child_process";
 import fs from "node:fs";
+import { readFile } from "node:fs/promises";
 import { createServer } from "node:http";
+import { extname, join, normalize } from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 
 const run = promisify(execFile);
 
 export const PAGE_ANSWER_TOOL =
-  process.env.ORVALIS_PAGE_ANSWER ??
-  fileURLToPath(new URL("../../../build/release/tools/orvalis-page-answer", import.meta.url));
+  process.env.ORVALIS_PAGE_ANSWER ?? fileURLToPath(new URL("../../build/release/tools/orvalis-page-answer", import.meta.url));
 
 const PAGE_ORIGIN = "orvalis://localhost";
 
@@ -44,16 +47,31 @@ export async function shellAnswer(pathAndQuery) {
   return parseAnswer(stdout);
 }
 
-export async function startServer() {
-  if (!fs.existsSync(PAGE_ANSWER_TOOL)) {
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+
+// The file below `root` that the request path names ("/" is index.html).
+export const distFiles = (root) => async (pathAndQuery) => {
+  const path = normalize(decodeURIComponent(new URL(pathAndQuery, "http://x").pathname));
+  const file = path === "/" ? "/index.html" : path;
+  try {
+    const body = await readFile(join(root, file));
+    return { status: 200, headers: { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" }, body };
+  } catch {
+    return { status: 404, headers: { "Content-Type": "text/plain" }, body: "not found" };
+  }
+};
+
+// Serves `answer`'s replies; { origin, port, close }.
+export async function startPageServer(answer = shellAnswer) {
+  if (answer === shellAnswer && !fs.existsSync(PAGE_ANSWER_TOOL)) {
     throw new Error(`${PAGE_ANSWER_TOOL} is missing: run "make build" first`);
   }
   const server = createServer(async (req, res) => {
     try {
-      const { status, headers, body } = await shellAnswer(req.url ?? "/");
+      const { status, headers, body } = await answer(req.url ?? "/");
       res.writeHead(status, headers).end(body);
     } catch (err) {
-      res.writeHead(502, { "Content-Type": "text/plain" }).end(`no answer from the shell: ${err.message}`);
+      res.writeHead(502, { "Content-Type": "text/plain" }).end(`no answer for ${req.url}: ${err.message}`);
     }
   });
 
@@ -64,6 +82,7 @@ export async function startServer() {
   const { port } = server.address();
   return {
     origin: `http://127.0.0.1:${port}`,
+    port,
     close: () =>
       new Promise((resolve) => {
         server.close(resolve);
