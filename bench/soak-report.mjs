@@ -29,7 +29,6 @@ export function soakSection(path) {
   ];
   for (const point of orvalis) {
     const n = point.tours;
-    const m = at(mini, n);
     const c = at(chromium, n);
     lines.push(
       `| ${n} | ${cell(orvalis, n, 'webPss')} | ${cell(orvalis, n, 'webPrivate')} | ${cell(orvalis, n, 'uiPss')} | ${cell(orvalis, n, 'uiPrivate')} | ` +

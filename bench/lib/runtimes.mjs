@@ -23,7 +23,7 @@ async function retry(what, fn, tries = 50, delayMs = 100) {
     try {
       return await fn();
     } catch (error) {
-      if (i >= tries) throw new Error(`${what}: ${error.message}`);
+      if (i >= tries) throw new Error(`${what}: ${error.message}`, { cause: error });
       await sleep(delayMs);
     }
   }

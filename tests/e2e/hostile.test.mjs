@@ -10,7 +10,6 @@ import { settledMemoryOf } from "../lib/memory.mjs";
 
 const POSTURE =
   '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}';
-const ORIGIN = "orvalis://localhost";
 
 let app;
 before(async () => {

@@ -46,8 +46,10 @@ async function settle(probe, done) {
 // Starts the script with no display at all and collects what it prints;
 // `ready` settles once it says the app is running, or when it ends first.
 function startWithoutDisplay(env) {
-  const { DISPLAY, WAYLAND_DISPLAY, ...rest } = process.env;
-  const child = spawn(SCRIPT, [RELEASE_BINARY], { env: { ...rest, ...env }, detached: true });
+  const noDisplay = { ...process.env, ...env };
+  delete noDisplay.DISPLAY;
+  delete noDisplay.WAYLAND_DISPLAY;
+  const child = spawn(SCRIPT, [RELEASE_BINARY], { env: noDisplay, detached: true });
   let output = "";
   const ended = new Promise((resolve) => child.on("exit", (code, signal) => resolve({ code, signal })));
   const ready = new Promise((resolve, reject) => {
