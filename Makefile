@@ -46,7 +46,7 @@ run: build
 # what to run after an edit, in well under two minutes once built.
 check: dist/index.html
 	$(call build-preset,release,orvalis_core_tests)
-	ctest --preset release -j $(JOBS)
+	cd shell && ctest --preset release -j $(JOBS)
 	npx vitest run
 	npm run --silent typecheck
 	npm run --silent lint
@@ -79,14 +79,14 @@ test-tidy tidy:
 	$(call build-preset,tidy)
 
 test-cpp: build
-	ctest --preset release
+	cd shell && ctest --preset release
 
 # The core unit tests of a development build, whose origin check also
 # admits the dev server's page: only here do the look-alike origins meet a
 # check that could let them in. The core alone, without the window.
 test-cpp-dev: dist/index.html
 	$(call build-preset,dev-core,orvalis_core_tests)
-	ctest --preset dev-core
+	cd shell && ctest --preset dev-core
 
 test-page-unit: deps
 	npx vitest run
@@ -114,14 +114,14 @@ fuzz: fuzz-build
 
 # The seed replays, then a few seconds of each target.
 test-fuzz-smoke: fuzz-build
-	ctest --preset fuzz -R '^fuzz_'
+	cd shell && ctest --preset fuzz -R '^fuzz_'
 	tools/fuzz.sh build/fuzz 5
 
 # The core unit tests under ASan + UBSan, then the end-to-end tour on an
 # ASan automation build; a leak in our own code fails (tools/lsan.supp).
 test-asan: dist/index.html
 	$(call build-preset,asan)
-	ctest --preset asan
+	cd shell && ctest --preset asan
 	$(call build-preset,asan-automation,orvalis)
 	tools/asan-e2e.sh build/asan-automation/orvalis tests/e2e/offline.test.mjs
 
