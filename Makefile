@@ -34,9 +34,8 @@ test-cpp:
 # admits the dev server's page: only here do the look-alike origins meet a
 # check that could let them in. The core alone, without the window.
 test-cpp-dev:
-	@test -f dist/index.html || $(MAKE) page
 	cmake -S shell -B $(BUILD)/dev-core -DCMAKE_BUILD_TYPE=Release -DORVALIS_DEV_SERVER=ON -DORVALIS_BUILD_APP=OFF
-	cmake --build $(BUILD)/dev-core --target orvalis_core_tests -j $(JOBS)
+	cmake --build $(BUILD)/dev-core --target orvalis_core_tests orvalis_app_tests -j $(JOBS)
 	ctest --test-dir $(BUILD)/dev-core --output-on-failure
 
 test-page-unit:
@@ -86,9 +85,8 @@ test-packaging: package
 FUZZ_SECONDS ?= 60
 
 # libFuzzer targets (clang, with ASan and UBSan); each replays its seeds as a
-# test. The bundle needs the built page.
+# test. They bundle the fixture page, not the built one.
 fuzz-build:
-	@test -f dist/index.html || $(MAKE) page
 	CC=clang CXX=clang++ cmake -S shell -B $(BUILD)/fuzz -DORVALIS_BUILD_APP=OFF -DORVALIS_FUZZ=ON -DORVALIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)/fuzz -j $(JOBS) --target fuzz_page_request fuzz_bridge
 

@@ -1,4 +1,4 @@
-#include "core/app_config.h"
+#include "app/config.h"
 
 #include "core/dev_server.h"
 

@@ -1,4 +1,9 @@
-#include "core/app_context.h"
+#include "app/context.h"
+
+#include "app/config.h"
+#include "core/asset_bundle.h"
+#include "core/permission_table.h"
+#include "core/window_icon.h"
 
 namespace orvalis {
 

@@ -1,4 +1,4 @@
-#include "core/security_posture.h"
+#include "app/security_posture.h"
 
 #include <string_view>
 

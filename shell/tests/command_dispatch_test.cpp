@@ -4,11 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "core/app_config.h"
 #include "core/command_dispatch.h"
 #include "core/dev_server.h"
 #include "core/json_text.h"
-#include "core/security_posture.h"
 
 namespace orvalis {
 namespace {
@@ -17,27 +15,15 @@ constexpr std::string_view kPosture =
     R"({"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,)"
     R"("uses_cloud_database":false,"telemetry_enabled":false})";
 
-TEST(SecurityPosture, ReplyIsTheFixed147ByteObject) {
-  EXPECT_EQ(to_json(SecurityPosture{}), kPosture);
-  EXPECT_EQ(to_json(SecurityPosture{}).size(), 147u);
-}
-
-TEST(SecurityPostureHandler, TakesOnlyTheExactNameAndIgnoresArguments) {
-  for (std::string_view args : {"null", "{}", R"({"anything":[1,2,{"x":null}]})"}) {
-    CommandReply reply;
-    EXPECT_TRUE(security_posture_handler("local_security_posture", args, reply));
-    EXPECT_TRUE(reply.ok);
-    EXPECT_EQ(reply.body, kPosture);
-  }
-  const std::string_view other_names[] = {"Local_Security_Posture", "local_security_posture ",
-                                          " local_security_posture", "local_security",
-                                          {"local_security_posture\0", 23}, "",
-                                          "plugin:local_security_posture"};
-  for (std::string_view name : other_names) {
-    CommandReply reply{.ok = false, .body = "untouched"};
-    EXPECT_FALSE(security_posture_handler(name, "null", reply)) << name;
-    EXPECT_EQ(reply.body, "untouched");
-  }
+// The application's command as the dispatcher meets it: a handler that
+// takes exactly this name. The app's own handler is tested with the app
+// (app/tests/commands_test.cpp), which also routes it through the
+// dispatcher.
+bool security_posture_handler(std::string_view name, std::string_view /*args_json*/, CommandReply& reply) {
+  if (name != "local_security_posture") return false;
+  reply.ok = true;
+  reply.body = std::string(kPosture);
+  return true;
 }
 
 struct Call {
@@ -266,7 +252,6 @@ TEST(AnswerBridgeMessage, RefusesATextOverOneMebibyteUnreadAndAnswersUpToIt) {
 // address nor accepts its origin. Look-alikes are refused in both.
 TEST(IsOwnOrigin, DevServerPageOnlyInADevelopmentBuild) {
   const bool dev_build = !kDevServerOrigin.empty();
-  EXPECT_EQ(make_app_config().dev_url.empty(), !dev_build);
   struct Case {
     std::string_view url;
     std::string_view origin;

@@ -1,5 +1,5 @@
-#include "download_names.h"
-#include "download_report.h"
+#include "core/download_names.h"
+#include "core/download_report.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,6 +1,6 @@
-#include "bridge_scripts.h"
+#include "core/bridge_scripts.h"
 
-namespace orvalis::gtk {
+namespace orvalis {
 
 // Calls and replies cross between the page world and the relay's world as
 // DOM events on the frame's document whose detail is a JSON string: strings
@@ -116,4 +116,4 @@ const char* const kRelayScript = R"js(
 })();
 )js";
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis

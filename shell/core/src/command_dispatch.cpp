@@ -5,12 +5,10 @@
 #include "core/app_config.h"
 #include "core/dev_server.h"
 #include "core/json_reader.h"
-#include "core/security_posture.h"
 
 namespace orvalis {
 namespace {
 
-constexpr std::string_view kPostureCommand = "local_security_posture";
 constexpr std::string_view kFrameworkPrefix = "plugin:";
 
 bool set_error(std::string* error, std::string reason) {
@@ -65,13 +63,6 @@ std::optional<BridgeMessage> decode_bridge_message(std::string_view json, std::s
     return std::nullopt;
   }
   return message;
-}
-
-bool security_posture_handler(std::string_view name, std::string_view /*args_json*/, CommandReply& reply) {
-  if (name != kPostureCommand) return false;
-  reply.ok = true;
-  reply.body = to_json(SecurityPosture{});
-  return true;
 }
 
 bool is_own_origin(std::string_view frame_url, std::string_view frame_origin) {

@@ -1,4 +1,4 @@
-#include "download_names.h"
+#include "core/download_names.h"
 
 #include <fcntl.h>
 #include <limits.h>

@@ -1,4 +1,4 @@
-#include "download_report.h"
+#include "core/download_report.h"
 
 #include <cstddef>
 

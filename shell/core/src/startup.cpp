@@ -59,8 +59,6 @@ int run_on_posix_thread(const char* name, std::size_t stack, const std::function
 }
 
 int start_application(const StartupHooks& hooks, std::ostream& err) {
-  const CommandHandler handler = security_posture_handler;
-
   std::optional<AppContext> context;
   const std::function<void()> create = [&] {
     try {
@@ -84,7 +82,7 @@ int start_application(const StartupHooks& hooks, std::ostream& err) {
 
   std::optional<RunError> run_error;
   try {
-    run_error = hooks.run(handler, std::move(*context));
+    run_error = hooks.run(hooks.handler, std::move(*context));
   } catch (const std::exception& e) {
     run_error = RunError{e.what()};
   } catch (...) {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/download_origin.h"
-#include "download_names.h"
-#include "download_report.h"
+#include "core/download_names.h"
+#include "core/download_report.h"
 
 namespace orvalis::gtk {
 namespace {

@@ -20,7 +20,8 @@
 
 #include "core/command_dispatch.h"
 #include "core/json_text.h"
-#include "core/security_posture.h"
+#include "app/commands.h"
+#include "app/security_posture.h"
 #include "core/utf8.h"
 
 namespace {

@@ -1,5 +1,6 @@
-// Build-time configuration of the shell: the application, its one window and
-// its package metadata. Every value is a constant; nothing is read at run time.
+// The configuration record of the shell: the application, its one window and
+// its package metadata. The core reads it; the app (app/config.h) fills it
+// with constants, nothing is read at run time.
 #pragma once
 
 #include <string_view>
@@ -51,9 +52,6 @@ struct PackageIdentity {
   std::string_view description;
   std::string_view package_name;
 };
-
-AppConfig make_app_config();
-PackageIdentity make_package_identity();
 
 // The shell's private page origin: scheme and host of every page URL.
 inline constexpr std::string_view kPageScheme = "orvalis";

@@ -16,6 +16,4 @@ struct AppContext {
   WindowIcon icon;
 };
 
-AppContext make_app_context();
-
 }  // namespace orvalis

@@ -35,7 +35,10 @@ struct AssetBundle {
 // Decodes one complete Brotli stream; nullopt on any error or trailing data.
 std::optional<std::vector<std::uint8_t>> brotli_decode(std::span<const std::uint8_t> stream);
 
-// The bundle generated from the built page at build time.
+// The bundle generated at build time by orvalis-bundle. The core declares
+// it and never links one: the app links the one made from the built page
+// (app/), the core's tests and fuzz targets one made from a small fixture
+// page (tests/fixture_page).
 const AssetBundle& embedded_asset_bundle();
 
 }  // namespace orvalis

@@ -1,8 +1,10 @@
 // The two scripts of the page-to-native bridge, injected into every frame at
-// document start.
+// document start. The text is the same for every engine that offers
+// window.webkit.messageHandlers (WebKitGTK, WKWebView); only the injection
+// and the handler's registration belong to a backend.
 #pragma once
 
-namespace orvalis::gtk {
+namespace orvalis {
 
 // Script world of the relay; the page's own script cannot reach into it.
 inline constexpr const char* kBridgeWorld = "orvalis-bridge";
@@ -15,4 +17,4 @@ extern const char* const kPageBridgeScript;
 // it to the handler.
 extern const char* const kRelayScript;
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis

@@ -35,9 +35,6 @@ struct CommandReply {
 // takes the command, returns false untouched otherwise.
 using CommandHandler = std::function<bool(std::string_view name, std::string_view args_json, CommandReply& reply)>;
 
-// The handler registered by the application: answers local_security_posture.
-bool security_posture_handler(std::string_view name, std::string_view args_json, CommandReply& reply);
-
 // True when the frame is a page of the shell's own origin.
 bool is_own_origin(std::string_view frame_url, std::string_view frame_origin);
 

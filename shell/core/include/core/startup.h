@@ -23,6 +23,8 @@ struct RunError {
 
 // Seams for the two failure paths that the real system rarely shows.
 struct StartupHooks {
+  // The application's command handler, handed to the run step.
+  CommandHandler handler;
   // Runs `job` on a new named thread with the given stack and joins it.
   // Returns an errno value on failure to create the thread, 0 on success.
   std::function<int(const char* name, std::size_t stack, const std::function<void()>& job)> run_on_thread;
