@@ -122,9 +122,8 @@ TEST(DecodeBridgeMessage, TakesTheFourFieldsAndKeepsArgsAsText) {
        {"c", "", "", std::string(63, '[') + std::string(63, ']')}},
   };
   for (const Case& c : cases) {
-    std::string error;
-    const auto message = decode_bridge_message(c.json, &error);
-    ASSERT_TRUE(message) << c.json << ": " << error;
+    const auto message = decode_bridge_message(c.json);
+    ASSERT_TRUE(message) << c.json << ": " << message.error().message;
     EXPECT_EQ(message->command, c.expected.command) << c.json;
     EXPECT_EQ(message->frame_url, c.expected.frame_url) << c.json;
     EXPECT_EQ(message->frame_origin, c.expected.frame_origin) << c.json;
@@ -193,9 +192,11 @@ TEST(DecodeBridgeMessage, RefusesAnythingElse) {
       "\xEF\xBB\xBF" + head + "}",  // byte-order mark
   };
   for (const std::string& json : cases) {
-    std::string error;
-    EXPECT_FALSE(decode_bridge_message(json, &error)) << json;
-    EXPECT_FALSE(error.empty()) << json;
+    const auto message = decode_bridge_message(json);
+    EXPECT_FALSE(message) << json;
+    if (!message) {
+      EXPECT_FALSE(message.error().message.empty()) << json;
+    }
   }
 }
 

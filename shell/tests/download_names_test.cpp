@@ -134,20 +134,26 @@ class ReserveDownloadPath : public ::testing::Test {
   fs::path folder;
 };
 
+// The reserved path, or "" when there is none; the reason, or "".
+std::string path_of(const orvalis::Result<std::string>& reserved) { return reserved ? *reserved : std::string(); }
+std::string error_of(const orvalis::Result<std::string>& reserved) {
+  return reserved ? std::string() : reserved.error().message;
+}
+
 TEST_F(ReserveDownloadPath, NeverReusesAnExistingName) {
   std::ofstream(folder / "probe.csv") << "user's file";
   const auto first = orvalis::reserve_download_path(folder, "probe.csv");
   const auto second = orvalis::reserve_download_path(folder, "probe.csv");
-  EXPECT_EQ(first.path, (folder / "probe (1).csv").string());
-  EXPECT_EQ(second.path, (folder / "probe (2).csv").string());
+  EXPECT_EQ(path_of(first), (folder / "probe (1).csv").string());
+  EXPECT_EQ(path_of(second), (folder / "probe (2).csv").string());
   EXPECT_EQ(read(folder / "probe.csv"), "user's file");
-  EXPECT_TRUE(fs::is_regular_file(first.path));
-  EXPECT_EQ(fs::file_size(first.path), 0u);
+  EXPECT_TRUE(fs::is_regular_file(path_of(first)));
+  EXPECT_EQ(fs::file_size(path_of(first)), 0u);
 }
 
 TEST_F(ReserveDownloadPath, StaysInsideTheFolder) {
   const auto reserved = orvalis::reserve_download_path(folder, "../../escape.csv");
-  EXPECT_EQ(reserved.path, (folder / "escape.csv").string());
+  EXPECT_EQ(path_of(reserved), (folder / "escape.csv").string());
   EXPECT_FALSE(fs::exists(folder.parent_path() / "escape.csv"));
 }
 
@@ -156,7 +162,7 @@ TEST_F(ReserveDownloadPath, DoesNotFollowALink) {
   fs::create_directory(target);
   fs::create_symlink(target / "outside.csv", folder / "probe.csv");
   const auto reserved = orvalis::reserve_download_path(folder, "probe.csv");
-  EXPECT_EQ(reserved.path, (folder / "probe (1).csv").string());
+  EXPECT_EQ(path_of(reserved), (folder / "probe (1).csv").string());
   EXPECT_FALSE(fs::exists(target / "outside.csv"));
 }
 
@@ -175,8 +181,8 @@ TEST_F(ReserveDownloadPath, ReservesEveryNumberedVariantOfALongName) {
     const std::string expected[] = {c.stem + ".csv", c.stem + " (1).csv", c.stem + " (2).csv"};
     for (const std::string& name : expected) {
       const auto reserved = orvalis::reserve_download_path(folder, c.name);
-      ASSERT_EQ(reserved.path, (folder / name).string()) << reserved.error;
-      EXPECT_TRUE(fs::is_regular_file(reserved.path));
+      ASSERT_EQ(path_of(reserved), (folder / name).string()) << error_of(reserved);
+      EXPECT_TRUE(fs::is_regular_file(path_of(reserved)));
       EXPECT_LE(name.size(), 255u);
     }
   }
@@ -184,8 +190,8 @@ TEST_F(ReserveDownloadPath, ReservesEveryNumberedVariantOfALongName) {
 
 TEST_F(ReserveDownloadPath, ReportsAnUnwritableFolder) {
   const auto reserved = orvalis::reserve_download_path(folder / "missing", "probe.csv");
-  EXPECT_TRUE(reserved.path.empty());
-  EXPECT_NE(reserved.error.find("probe.csv"), std::string::npos);
+  EXPECT_TRUE(path_of(reserved).empty());
+  EXPECT_NE(error_of(reserved).find("probe.csv"), std::string::npos);
 }
 
 }  // namespace

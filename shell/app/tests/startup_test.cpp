@@ -37,12 +37,12 @@ AppContext observed_context(Observed& seen, pthread_t caller) {
   return make_app_context();
 }
 
-std::optional<RunError> record_run(Observed& seen, CommandHandler handler, AppContext context) {
+Result<void> record_run(Observed& seen, CommandHandler handler, AppContext context) {
   ++seen.run_calls;
   CommandReply reply;
   if (handler && handler("local_security_posture", "null", reply)) seen.posture_reply = reply.body;
   seen.icon_bytes = context.icon.rgba.size();
-  return std::nullopt;
+  return {};
 }
 
 TEST(StartApplication, CreatesTheContextOnANamed8MiBThreadThenRuns) {
@@ -76,23 +76,25 @@ TEST(StartApplication, EveryFailureEndsWith101AndAReport) {
     const char* name;
     decltype(StartupHooks::run_on_thread) run_on_thread;
     bool context_throws;
-    std::function<std::optional<RunError>()> run_step;
+    std::function<Result<void>()> run_step;
     std::vector<std::string> reports;  // in order, each on its own line
     int run_calls;
   };
-  const auto refuse_thread = [](const char*, std::size_t, const std::function<void()>&) { return EAGAIN; };
-  const auto runs_fine = [] { return std::optional<RunError>{}; };
+  const auto refuse_thread = [](const char*, std::size_t, const std::function<void()>&) {
+    return Result<void>{Error{std::strerror(EAGAIN)}};
+  };
+  const auto runs_fine = [] { return Result<void>{}; };
   const Case cases[] = {
       {"thread cannot be created", refuse_thread, false, runs_fine, {no_thread}, 0},
       {"context creation throws", run_on_posix_thread, true, runs_fine,
        {"icon renderer exploded", "generated context failed during creation"}, 0},
-      {"run fails", run_on_posix_thread, false, [] { return std::optional<RunError>{{"cannot open display"}}; },
+      {"run fails", run_on_posix_thread, false, [] { return Result<void>{Error{"cannot open display"}}; },
        {"failed to run Orvalis: cannot open display"}, 1},
       {"run throws", run_on_posix_thread, false,
-       []() -> std::optional<RunError> { throw std::runtime_error("menu model rejected"); },
+       []() -> Result<void> { throw std::runtime_error("menu model rejected"); },
        {"failed to run Orvalis: menu model rejected"}, 1},
       {"run throws something that is no exception", run_on_posix_thread, false,
-       []() -> std::optional<RunError> { throw 7; }, {"failed to run Orvalis: unknown error"}, 1},
+       []() -> Result<void> { throw 7; }, {"failed to run Orvalis: unknown error"}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,29 +11,24 @@ namespace {
 
 constexpr std::string_view kFrameworkPrefix = "plugin:";
 
-bool set_error(std::string* error, std::string reason) {
-  if (error) *error = std::move(reason);
-  return false;
-}
-
-// Takes one member into the message; false (and a reason) for an unknown
-// key, a repeated key or a value of the wrong kind.
-bool take_member(JsonMember& member, BridgeMessage& message, std::array<bool, 4>& seen, std::string* error) {
+// Takes one member into the message; an error for an unknown key, a
+// repeated key or a value of the wrong kind.
+Result<void> take_member(JsonMember& member, BridgeMessage& message, std::array<bool, 4>& seen) {
   static constexpr std::array<std::string_view, 4> kKeys = {"cmd", "url", "origin", "args"};
   std::size_t index = 0;
   while (index < kKeys.size() && kKeys[index] != member.key) ++index;
-  if (index == kKeys.size()) return set_error(error, "unknown key \"" + member.key + "\"");
-  if (seen[index]) return set_error(error, "repeated key \"" + member.key + "\"");
+  if (index == kKeys.size()) return Error{"unknown key \"" + member.key + "\""};
+  if (seen[index]) return Error{"repeated key \"" + member.key + "\""};
   seen[index] = true;
 
   if (member.key == "args") {
     message.args_json = std::string(member.raw);
-    return true;
+    return {};
   }
-  if (member.kind != JsonKind::String) return set_error(error, "\"" + member.key + "\" is not a string");
+  if (member.kind != JsonKind::String) return Error{"\"" + member.key + "\" is not a string"};
   std::string& field = member.key == "cmd" ? message.command : member.key == "url" ? message.frame_url : message.frame_origin;
   field = std::move(member.string_value);
-  return true;
+  return {};
 }
 
 CommandReply failure(std::string text) { return CommandReply{.ok = false, .body = std::move(text)}; }
@@ -48,20 +43,17 @@ bool is_page_of(std::string_view origin, std::string_view frame_url, std::string
 
 }  // namespace
 
-std::optional<BridgeMessage> decode_bridge_message(std::string_view json, std::string* error) {
-  auto members = read_json_object(json, error);
-  if (!members) return std::nullopt;
+Result<BridgeMessage> decode_bridge_message(std::string_view json) {
+  auto members = read_json_object(json);
+  if (!members) return members.error();
 
   BridgeMessage message;
   message.args_json = "null";
   std::array<bool, 4> seen{};
   for (JsonMember& member : *members) {
-    if (!take_member(member, message, seen, error)) return std::nullopt;
+    if (Result<void> taken = take_member(member, message, seen); !taken) return taken.error();
   }
-  if (!seen[0] || !seen[1] || !seen[2]) {
-    set_error(error, "\"cmd\", \"url\" and \"origin\" are required");
-    return std::nullopt;
-  }
+  if (!seen[0] || !seen[1] || !seen[2]) return Error{"\"cmd\", \"url\" and \"origin\" are required"};
   return message;
 }
 
@@ -100,9 +92,8 @@ CommandReply answer_bridge_message(std::string_view text, std::string_view windo
     return failure("bridge message too large: " + std::to_string(text.size()) + " bytes (limit " +
                    std::to_string(kBridgeMessageLimit) + ")");
   }
-  std::string error;
-  const auto message = decode_bridge_message(text, &error);
-  if (!message) return failure("invalid bridge message: " + error);
+  const Result<BridgeMessage> message = decode_bridge_message(text);
+  if (!message) return failure("invalid bridge message: " + message.error().message);
   return dispatch_command(*message, window_label, permissions, handler);
 }
 

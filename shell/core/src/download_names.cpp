@@ -66,18 +66,18 @@ std::size_t folder_name_max(const std::string& folder) {
   return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
 }
 
-Reservation reserve_download_path(const std::string& folder, std::string_view suggested) {
+Result<std::string> reserve_download_path(const std::string& folder, std::string_view suggested) {
   const std::string name = fit_download_name(safe_download_name(suggested), folder_name_max(folder));
   for (int n = 0; n < kMaxCandidates; ++n) {
     const std::string path = folder + "/" + numbered_name(name, n);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (fd >= 0) {
       ::close(fd);
-      return {.path = path, .error = {}};
+      return path;
     }
-    if (errno != EEXIST) return {.path = {}, .error = path + ": " + std::strerror(errno)};
+    if (errno != EEXIST) return Error{path + ": " + std::strerror(errno)};
   }
-  return {.path = {}, .error = "no free name for " + name + " in " + folder};
+  return Error{"no free name for " + name + " in " + folder};
 }
 
 }  // namespace orvalis

@@ -1,5 +1,7 @@
 #include "core/json_reader.h"
 
+#include <optional>
+
 #include "core/utf8.h"
 
 namespace orvalis {
@@ -206,15 +208,12 @@ class Reader {
 
 }  // namespace
 
-std::optional<std::vector<JsonMember>> read_json_object(std::string_view text, std::string* error) {
-  if (!is_valid_utf8(text)) {
-    if (error) *error = "text is not UTF-8";
-    return std::nullopt;
-  }
+Result<std::vector<JsonMember>> read_json_object(std::string_view text) {
+  if (!is_valid_utf8(text)) return Error{"text is not UTF-8"};
   Reader reader(text);
   auto members = reader.top_level_object();
-  if (!members && error) *error = reader.error();
-  return members;
+  if (!members) return Error{reader.error()};
+  return std::move(*members);
 }
 
 }  // namespace orvalis

@@ -39,23 +39,23 @@ std::string describe_errno(int code) { return std::error_code(code, std::generic
 
 // Exceptions that escape `job` are carried over and rethrown here after the
 // join, so they never end the process from the other thread.
-int run_on_posix_thread(const char* name, std::size_t stack, const std::function<void()>& job) {
+Result<void> run_on_posix_thread(const char* name, std::size_t stack, const std::function<void()>& job) {
   ThreadStart start{};
   const std::size_t name_length = std::min(std::strlen(name), kThreadNameMax);
   std::memcpy(start.name, name, name_length);
   start.job = &job;
 
   pthread_attr_t attr;
-  if (int rc = pthread_attr_init(&attr); rc != 0) return rc;
+  if (int rc = pthread_attr_init(&attr); rc != 0) return Error{describe_errno(rc)};
   int rc = pthread_attr_setstacksize(&attr, stack);
   pthread_t thread{};
   if (rc == 0) rc = pthread_create(&thread, &attr, thread_main, &start);
   pthread_attr_destroy(&attr);
-  if (rc != 0) return rc;
+  if (rc != 0) return Error{describe_errno(rc)};
 
-  if (int joined = pthread_join(thread, nullptr); joined != 0) return joined;
+  if (int joined = pthread_join(thread, nullptr); joined != 0) return Error{describe_errno(joined)};
   if (start.escaped) std::rethrow_exception(start.escaped);
-  return 0;
+  return {};
 }
 
 int start_application(const StartupHooks& hooks, std::ostream& err) {
@@ -70,9 +70,9 @@ int start_application(const StartupHooks& hooks, std::ostream& err) {
     }
   };
 
-  const int rc = hooks.run_on_thread(kContextThreadName, kContextThreadStack, create);
-  if (rc != 0) {
-    fatal(err, "unable to create thread with 8MiB stack: " + describe_errno(rc));
+  const Result<void> started = hooks.run_on_thread(kContextThreadName, kContextThreadStack, create);
+  if (!started) {
+    fatal(err, "unable to create thread with 8MiB stack: " + started.error().message);
     return kExitFailure;
   }
   if (!context) {
@@ -80,16 +80,17 @@ int start_application(const StartupHooks& hooks, std::ostream& err) {
     return kExitFailure;
   }
 
-  std::optional<RunError> run_error;
-  try {
-    run_error = hooks.run(hooks.handler, std::move(*context));
-  } catch (const std::exception& e) {
-    run_error = RunError{e.what()};
-  } catch (...) {
-    run_error = RunError{"unknown error"};
-  }
-  if (run_error) {
-    fatal(err, "failed to run Orvalis: " + run_error->message);
+  const Result<void> ran = [&]() -> Result<void> {
+    try {
+      return hooks.run(hooks.handler, std::move(*context));
+    } catch (const std::exception& e) {
+      return Error{e.what()};
+    } catch (...) {
+      return Error{"unknown error"};
+    }
+  }();
+  if (!ran) {
+    fatal(err, "failed to run Orvalis: " + ran.error().message);
     return kExitFailure;
   }
   return kExitOk;

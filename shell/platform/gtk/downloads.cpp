@@ -65,13 +65,13 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested_name, 
     refuse(download, "cannot create the folder " + folder + ": " + std::strerror(error));
     return TRUE;
   }
-  const Reservation reserved = reserve_download_path(folder, suggested_name ? suggested_name : "");
-  if (reserved.path.empty()) {
-    refuse(download, reserved.error);
+  const Result<std::string> reserved = reserve_download_path(folder, suggested_name ? suggested_name : "");
+  if (!reserved) {
+    refuse(download, reserved.error().message);
     return TRUE;
   }
-  record.reserved_path = reserved.path;
-  gchar* uri = g_filename_to_uri(reserved.path.c_str(), nullptr, nullptr);
+  record.reserved_path = *reserved;
+  gchar* uri = g_filename_to_uri(reserved->c_str(), nullptr, nullptr);
   webkit_download_set_destination(download, uri);
   g_free(uri);
   // The file is ours: created empty a moment ago under a free name.

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "core/command_dispatch.h"
-#include "core/json_text.h"
 #include "app/commands.h"
 #include "app/security_posture.h"
+#include "core/command_dispatch.h"
+#include "core/json_text.h"
 #include "core/utf8.h"
 
 namespace {
@@ -137,7 +137,6 @@ void check_size_limit(std::string_view name, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  std::string error;
 
   if (size >= 3 && data[0] == kSizeMark) {
     const std::size_t offset = (static_cast<std::size_t>(data[1]) << 8 | data[2]) % 1024;
@@ -149,9 +148,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Fields fields = split_fields(input.substr(2), data[1]);
     std::string text = "{\"cmd\":" + orvalis::json_quote(fields.cmd) + ",\"url\":" + orvalis::json_quote(fields.url) +
                        ",\"origin\":" + orvalis::json_quote(fields.origin) + ",\"args\":" + orvalis::json_quote(fields.args) + "}";
-    const auto message = orvalis::decode_bridge_message(text, &error);
+    const auto message = orvalis::decode_bridge_message(text);
     const bool text_ok = orvalis::is_valid_utf8(text);
-    check(message.has_value() == text_ok);
+    check(message.ok() == text_ok);
     if (!message) return 0;
     check(message->command == fields.cmd && message->frame_url == fields.url && message->frame_origin == fields.origin);
     check(message->args_json == orvalis::json_quote(fields.args));
@@ -159,9 +158,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const auto message = orvalis::decode_bridge_message(input, &error);
+  const auto message = orvalis::decode_bridge_message(input);
   if (!message) {
-    check(!error.empty());
+    check(!message.error().message.empty());
     return 0;
   }
   check_dispatch(*message);

@@ -4,11 +4,11 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/permission_table.h"
+#include "core/result.h"
 
 namespace orvalis {
 
@@ -22,9 +22,9 @@ struct BridgeMessage {
   std::string args_json;  // forwarded, not read by any command today
 };
 
-// Decodes the relay's JSON text; nullopt (and a reason) for anything that is
-// not exactly {"cmd":string,"url":string,"origin":string,"args":any}.
-std::optional<BridgeMessage> decode_bridge_message(std::string_view json, std::string* error = nullptr);
+// Decodes the relay's JSON text; an error with the reason for anything that
+// is not exactly {"cmd":string,"url":string,"origin":string,"args":any}.
+Result<BridgeMessage> decode_bridge_message(std::string_view json);
 
 struct CommandReply {
   bool ok = false;

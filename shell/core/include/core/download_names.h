@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/result.h"
+
 namespace orvalis {
 
 // The last path component of the page's suggested name; "download" when
@@ -26,15 +28,11 @@ std::string fit_download_name(std::string_view name, std::size_t name_max);
 // The longest file name, in bytes, that `folder`'s file system takes.
 std::size_t folder_name_max(const std::string& folder);
 
-struct Reservation {
-  std::string path;   // set on success: an empty file created for the download
-  std::string error;  // set on failure
-};
-
 // Creates the first free candidate in `folder` with O_CREAT|O_EXCL, so an
 // existing file (or a link) is never reused or followed, even when another
 // process creates files at the same time. The name is fitted to the
-// folder's name limit first.
-Reservation reserve_download_path(const std::string& folder, std::string_view suggested);
+// folder's name limit first. The path of the empty file created for the
+// download, or why there is none.
+Result<std::string> reserve_download_path(const std::string& folder, std::string_view suggested);
 
 }  // namespace orvalis

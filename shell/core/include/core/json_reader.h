@@ -2,10 +2,11 @@
 // bridge relay's messages without trusting them.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/result.h"
 
 namespace orvalis {
 
@@ -21,9 +22,9 @@ struct JsonMember {
 inline constexpr int kJsonMaxDepth = 64;
 
 // The members of the top-level object in input order (duplicates kept);
-// nullopt with a reason for anything that is not exactly one well-formed
+// an error with the reason for anything that is not exactly one well-formed
 // object, optionally surrounded by whitespace, nested at most
 // kJsonMaxDepth levels.
-std::optional<std::vector<JsonMember>> read_json_object(std::string_view text, std::string* error = nullptr);
+Result<std::vector<JsonMember>> read_json_object(std::string_view text);
 
 }  // namespace orvalis

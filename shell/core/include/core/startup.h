@@ -3,12 +3,12 @@
 
 #include <cstddef>
 #include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
 
 #include "core/app_context.h"
 #include "core/command_dispatch.h"
+#include "core/result.h"
 
 namespace orvalis {
 
@@ -16,27 +16,22 @@ inline constexpr std::size_t kContextThreadStack = 8 * 1024 * 1024;  // 8,388,60
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 101;
 
-// An error from the run step, as text.
-struct RunError {
-  std::string message;
-};
-
 // Seams for the two failure paths that the real system rarely shows.
 struct StartupHooks {
   // The application's command handler, handed to the run step.
   CommandHandler handler;
-  // Runs `job` on a new named thread with the given stack and joins it.
-  // Returns an errno value on failure to create the thread, 0 on success.
-  std::function<int(const char* name, std::size_t stack, const std::function<void()>& job)> run_on_thread;
+  // Runs `job` on a new named thread with the given stack and joins it; an
+  // error (the system's text for the reason) when the thread cannot be made.
+  std::function<Result<void>(const char* name, std::size_t stack, const std::function<void()>& job)> run_on_thread;
   // Builds the context; may throw to report an unrecoverable failure.
   std::function<AppContext()> make_context;
   // Hands the handler and context to the window system; returns when the
   // event loop ends. An error means the application could not run.
-  std::function<std::optional<RunError>(CommandHandler handler, AppContext context)> run;
+  std::function<Result<void>(CommandHandler handler, AppContext context)> run;
 };
 
 // The POSIX thread runner used in the shipped program.
-int run_on_posix_thread(const char* name, std::size_t stack, const std::function<void()>& job);
+Result<void> run_on_posix_thread(const char* name, std::size_t stack, const std::function<void()>& job);
 
 // Steps 1-5 of start-up; returns the process exit status and writes failure
 // reports to `err`.
