@@ -9,11 +9,9 @@ constexpr std::string_view kPostureCommand = "local_security_posture";
 
 }  // namespace
 
-bool security_posture_handler(std::string_view name, std::string_view /*args_json*/, CommandReply& reply) {
-  if (name != kPostureCommand) return false;
-  reply.ok = true;
-  reply.body = to_json(SecurityPosture{});
-  return true;
+std::optional<CommandReply> security_posture_handler(std::string_view name, std::string_view /*args_json*/) {
+  if (name != kPostureCommand) return std::nullopt;
+  return CommandReply{to_json(SecurityPosture{})};
 }
 
 }  // namespace orvalis

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,10 +11,9 @@
 namespace orvalis {
 namespace {
 
-bool answers_ping(std::string_view name, std::string_view, CommandReply& reply) {
-  if (name != "ping") return false;
-  reply = {.ok = true, .body = R"({"b":1,"a":2})"};
-  return true;
+std::optional<CommandReply> answers_ping(std::string_view name, std::string_view) {
+  if (name != "ping") return std::nullopt;
+  return CommandReply{std::string(R"({"b":1,"a":2})")};
 }
 
 std::string call(std::string_view cmd) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,11 +20,9 @@ constexpr std::string_view kPosture =
 // takes exactly this name. The app's own handler is tested with the app
 // (app/tests/commands_test.cpp), which also routes it through the
 // dispatcher.
-bool security_posture_handler(std::string_view name, std::string_view /*args_json*/, CommandReply& reply) {
-  if (name != "local_security_posture") return false;
-  reply.ok = true;
-  reply.body = std::string(kPosture);
-  return true;
+std::optional<CommandReply> security_posture_handler(std::string_view name, std::string_view /*args_json*/) {
+  if (name != "local_security_posture") return std::nullopt;
+  return CommandReply{std::string(kPosture)};
 }
 
 struct Call {
@@ -81,14 +80,14 @@ TEST(DispatchCommand, RoutesByNameOriginAndPermission) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call.name + " from " + c.call.url + " (" + c.call.origin + ") in " + c.call.window);
     int calls = 0;
-    const CommandHandler handler = [&calls](std::string_view name, std::string_view args, CommandReply& reply) {
+    const CommandHandler handler = [&calls](std::string_view name, std::string_view args) {
       ++calls;
-      return security_posture_handler(name, args, reply);
+      return security_posture_handler(name, args);
     };
     const BridgeMessage message{c.call.name, c.call.url, c.call.origin, R"({"ignored":true})"};
     const CommandReply reply = dispatch_command(message, c.call.window, permissions, handler);
-    EXPECT_EQ(reply.ok, c.ok);
-    EXPECT_EQ(reply.body, c.body);
+    EXPECT_EQ(reply.ok(), c.ok);
+    EXPECT_EQ(reply_text(reply), c.body);
     EXPECT_EQ(calls, c.handler_calls);
   }
 }
@@ -98,8 +97,8 @@ TEST(DispatchCommand, RepeatedCallsGetIdenticalReplies) {
   const BridgeMessage message{"local_security_posture", "orvalis://localhost/index.html", "orvalis://localhost", "null"};
   for (int i = 0; i < 10; ++i) {
     const CommandReply reply = dispatch_command(message, "main", permissions, security_posture_handler);
-    EXPECT_TRUE(reply.ok);
-    EXPECT_EQ(reply.body, kPosture);
+    EXPECT_TRUE(reply.ok());
+    EXPECT_EQ(reply_text(reply), kPosture);
   }
 }
 
@@ -229,22 +228,22 @@ TEST(AnswerBridgeMessage, RefusesATextOverOneMebibyteUnreadAndAnswersUpToIt) {
   };
   for (const Case& c : cases) {
     int calls = 0;
-    const CommandHandler handler = [&](std::string_view name, std::string_view args, CommandReply& reply) {
+    const CommandHandler handler = [&](std::string_view name, std::string_view args) {
       ++calls;
-      return security_posture_handler(name, args, reply);
+      return security_posture_handler(name, args);
     };
     const CommandReply reply = answer_bridge_message(c.text, "main", permissions, handler);
-    EXPECT_EQ(reply.ok, c.ok) << c.text.size();
+    EXPECT_EQ(reply.ok(), c.ok) << c.text.size();
     if (c.body.ends_with(": ")) {
-      EXPECT_TRUE(reply.body.starts_with(c.body)) << reply.body;
+      EXPECT_TRUE(reply_text(reply).starts_with(c.body)) << reply_text(reply);
     } else {
-      EXPECT_EQ(reply.body, c.body) << c.text.size();
+      EXPECT_EQ(reply_text(reply), c.body) << c.text.size();
     }
     EXPECT_EQ(calls, c.handler_calls) << c.text.size();
   }
   // The limit is on the text, not on the call: a refused message leaves the
   // next one to be answered as usual.
-  EXPECT_EQ(answer_bridge_message(posture_call_of_size(200), "main", permissions, security_posture_handler).body,
+  EXPECT_EQ(reply_text(answer_bridge_message(posture_call_of_size(200), "main", permissions, security_posture_handler)),
             kPosture);
 }
 
@@ -288,13 +287,13 @@ TEST(DispatchCommand, DevServerPageIsAnsweredOnlyInADevelopmentBuild) {
   const PermissionTable permissions = make_permission_table();
   const BridgeMessage dev_page{"local_security_posture", "http://127.0.0.1:1420/", "http://127.0.0.1:1420", "null"};
   const CommandReply reply = dispatch_command(dev_page, "main", permissions, security_posture_handler);
-  EXPECT_EQ(reply.ok, dev_build);
-  EXPECT_EQ(reply.body, dev_build ? std::string(kPosture) : "Command local_security_posture not allowed by ACL");
+  EXPECT_EQ(reply.ok(), dev_build);
+  EXPECT_EQ(reply_text(reply), dev_build ? std::string(kPosture) : "Command local_security_posture not allowed by ACL");
 
   const BridgeMessage other_port{"local_security_posture", "http://127.0.0.1:1421/", "http://127.0.0.1:1421", "null"};
   const CommandReply refused = dispatch_command(other_port, "main", permissions, security_posture_handler);
-  EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.body, "Command local_security_posture not allowed by ACL");
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(reply_text(refused), "Command local_security_posture not allowed by ACL");
 }
 
 }  // namespace

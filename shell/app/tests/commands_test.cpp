@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,19 +23,18 @@ TEST(SecurityPosture, ReplyIsTheFixed147ByteObject) {
 
 TEST(SecurityPostureHandler, TakesOnlyTheExactNameAndIgnoresArguments) {
   for (std::string_view args : {"null", "{}", R"({"anything":[1,2,{"x":null}]})"}) {
-    CommandReply reply;
-    EXPECT_TRUE(security_posture_handler("local_security_posture", args, reply));
-    EXPECT_TRUE(reply.ok);
-    EXPECT_EQ(reply.body, kPosture);
+    const std::optional<CommandReply> reply = security_posture_handler("local_security_posture", args);
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(reply->ok());
+    EXPECT_EQ(reply_text(*reply), kPosture);
   }
   const std::string_view other_names[] = {"Local_Security_Posture", "local_security_posture ",
                                           " local_security_posture", "local_security",
                                           {"local_security_posture\0", 23}, "",
                                           "plugin:local_security_posture"};
   for (std::string_view name : other_names) {
-    CommandReply reply{.ok = false, .body = "untouched"};
-    EXPECT_FALSE(security_posture_handler(name, "null", reply)) << name;
-    EXPECT_EQ(reply.body, "untouched");
+    // Not taken: no reply at all, so the dispatcher answers "not found".
+    EXPECT_FALSE(security_posture_handler(name, "null")) << name;
   }
 }
 
@@ -44,8 +44,8 @@ TEST(DispatchCommand, TheAppsHandlerAnswersItsCommandRepeatedlyAlike) {
   const BridgeMessage message{"local_security_posture", "orvalis://localhost/index.html", "orvalis://localhost", "null"};
   for (int i = 0; i < 10; ++i) {
     const CommandReply reply = dispatch_command(message, "main", permissions, security_posture_handler);
-    EXPECT_TRUE(reply.ok);
-    EXPECT_EQ(reply.body, kPosture);
+    EXPECT_TRUE(reply.ok());
+    EXPECT_EQ(reply_text(reply), kPosture);
   }
 }
 

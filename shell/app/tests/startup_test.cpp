@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -39,8 +40,11 @@ AppContext observed_context(Observed& seen, pthread_t caller) {
 
 Result<void> record_run(Observed& seen, CommandHandler handler, AppContext context) {
   ++seen.run_calls;
-  CommandReply reply;
-  if (handler && handler("local_security_posture", "null", reply)) seen.posture_reply = reply.body;
+  if (handler) {
+    if (const std::optional<CommandReply> reply = handler("local_security_posture", "null")) {
+      seen.posture_reply = reply_text(*reply);
+    }
+  }
   seen.icon_bytes = context.icon.rgba.size();
   return {};
 }

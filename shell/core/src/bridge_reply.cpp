@@ -5,8 +5,8 @@
 namespace orvalis {
 
 RelayReply encode_relay_reply(const CommandReply& reply) {
-  if (reply.ok) return RelayReply{.ok = true, .text = reply.body};
-  return RelayReply{.ok = false, .text = json_quote(reply.body)};
+  if (reply) return RelayReply{.ok = true, .text = *reply};
+  return RelayReply{.ok = false, .text = json_quote(reply.error().message)};
 }
 
 RelayReply answer_relay_text(std::string_view text, std::string_view window_label, const PermissionTable& permissions,
@@ -15,7 +15,7 @@ RelayReply answer_relay_text(std::string_view text, std::string_view window_labe
 }
 
 RelayReply answer_relay_non_text() {
-  return encode_relay_reply({.ok = false, .body = "invalid bridge message: not a string"});
+  return encode_relay_reply(Error{"invalid bridge message: not a string"});
 }
 
 }  // namespace orvalis

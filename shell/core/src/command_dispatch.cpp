@@ -31,7 +31,7 @@ Result<void> take_member(JsonMember& member, BridgeMessage& message, std::array<
   return {};
 }
 
-CommandReply failure(std::string text) { return CommandReply{.ok = false, .body = std::move(text)}; }
+CommandReply failure(std::string text) { return Error{std::move(text)}; }
 CommandReply not_allowed(std::string_view name) { return failure("Command " + std::string(name) + " not allowed by ACL"); }
 CommandReply not_found(std::string_view name) { return failure("Command " + std::string(name) + " not found"); }
 
@@ -42,6 +42,8 @@ bool is_page_of(std::string_view origin, std::string_view frame_url, std::string
 }
 
 }  // namespace
+
+std::string reply_text(const CommandReply& reply) { return reply ? *reply : reply.error().message; }
 
 Result<BridgeMessage> decode_bridge_message(std::string_view json) {
   auto members = read_json_object(json);
@@ -78,8 +80,9 @@ CommandReply dispatch_command(const BridgeMessage& message, std::string_view win
   }
 
   if (!own_origin || !permissions.app_commands_unchecked) return not_allowed(name);
-  CommandReply reply;
-  if (handler && handler(name, message.args_json, reply)) return reply;
+  if (handler) {
+    if (std::optional<CommandReply> reply = handler(name, message.args_json)) return std::move(*reply);
+  }
   return not_found(name);
 }
 

@@ -74,25 +74,26 @@ void check_dispatch(const orvalis::BridgeMessage& message) {
   for (std::string_view window : {"main", "other"}) {
     int calls = 0;
     int taken = 0;
-    const orvalis::CommandHandler handler = [&](std::string_view n, std::string_view args, orvalis::CommandReply& r) {
+    const orvalis::CommandHandler handler = [&](std::string_view n, std::string_view args) {
       ++calls;
       check(n == name);
-      const bool took = orvalis::security_posture_handler(n, args, r);
+      std::optional<orvalis::CommandReply> reply = orvalis::security_posture_handler(n, args);
+      const bool took = reply.has_value();
       check(took == (n == kPosture));
       taken += took ? 1 : 0;
-      return took;
+      return reply;
     };
     const orvalis::CommandReply reply = orvalis::dispatch_command(message, window, permissions, handler);
 
     check(calls == (own && !framework ? 1 : 0));
     check(taken == (own && name == kPosture ? 1 : 0));
-    if (reply.ok) {
-      check(own && name == kPosture && reply.body == posture);
+    if (reply.ok()) {
+      check(own && name == kPosture && orvalis::reply_text(reply) == posture);
       continue;
     }
     check(!(own && name == kPosture));
-    const bool acl = reply.body == "Command " + name + " not allowed by ACL";
-    const bool not_found = reply.body == "Command " + name + " not found";
+    const bool acl = orvalis::reply_text(reply) == "Command " + name + " not allowed by ACL";
+    const bool not_found = orvalis::reply_text(reply) == "Command " + name + " not found";
     check(acl != not_found);
     if (!own) check(acl);
     if (own && !framework) check(not_found);
@@ -114,23 +115,23 @@ void check_size_limit(std::string_view name, std::size_t size) {
   const auto text = padded_call(name, size);
   if (!text) return;
   int calls = 0;
-  const orvalis::CommandHandler handler = [&](std::string_view n, std::string_view args, orvalis::CommandReply& r) {
+  const orvalis::CommandHandler handler = [&](std::string_view n, std::string_view args) {
     ++calls;
-    return orvalis::security_posture_handler(n, args, r);
+    return orvalis::security_posture_handler(n, args);
   };
   const orvalis::CommandReply reply = orvalis::answer_bridge_message(*text, "main", permissions, handler);
   const std::string too_large =
       "bridge message too large: " + std::to_string(size) + " bytes (limit " + std::to_string(kLimit) + ")";
   if (size > kLimit) {
-    check(!reply.ok && reply.body == too_large && calls == 0);
+    check(!reply.ok() && orvalis::reply_text(reply) == too_large && calls == 0);
     return;
   }
   // At or below the limit the message is read as any other: a name that is
   // valid UTF-8 reaches the handler once, unless it names a framework
   // command, which the permission table answers.
-  check(reply.body != too_large);
+  check(orvalis::reply_text(reply) != too_large);
   check(calls == (orvalis::is_valid_utf8(name) && !name.starts_with("plugin:") ? 1 : 0));
-  check(reply.ok == (name == kPosture));
+  check(reply.ok() == (name == kPosture));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The application's commands, as the core's dispatcher calls them.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/command_dispatch.h"
@@ -8,6 +9,6 @@
 namespace orvalis {
 
 // The handler registered by the application: answers local_security_posture.
-bool security_posture_handler(std::string_view name, std::string_view args_json, CommandReply& reply);
+std::optional<CommandReply> security_posture_handler(std::string_view name, std::string_view args_json);
 
 }  // namespace orvalis

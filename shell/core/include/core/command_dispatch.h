@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,14 +27,16 @@ struct BridgeMessage {
 // is not exactly {"cmd":string,"url":string,"origin":string,"args":any}.
 Result<BridgeMessage> decode_bridge_message(std::string_view json);
 
-struct CommandReply {
-  bool ok = false;
-  std::string body;  // JSON text on success, error text on failure
-};
+// A command's answer: its reply as JSON text, or the error text the page's
+// call is rejected with.
+using CommandReply = Result<std::string>;
 
-// The application's one command handler: replies and returns true when it
-// takes the command, returns false untouched otherwise.
-using CommandHandler = std::function<bool(std::string_view name, std::string_view args_json, CommandReply& reply)>;
+// The reply's JSON text or the error's text, whichever it holds.
+std::string reply_text(const CommandReply& reply);
+
+// The application's one command handler: its reply when it takes the
+// command; nullopt for a name it does not know.
+using CommandHandler = std::function<std::optional<CommandReply>(std::string_view name, std::string_view args_json)>;
 
 // True when the frame is a page of the shell's own origin.
 bool is_own_origin(std::string_view frame_url, std::string_view frame_origin);
