@@ -45,7 +45,7 @@ run: build
 # The core unit tests, the page unit tests, the type check and the linter:
 # what to run after an edit, in well under two minutes once built.
 check: dist/index.html
-	$(call build-preset,release,orvalis_core_tests)
+	$(call build-preset,release)
 	cd shell && ctest --preset release -j $(JOBS)
 	npx vitest run
 	npm run --silent typecheck
@@ -84,8 +84,8 @@ test-cpp: build
 # The core unit tests of a development build, whose origin check also
 # admits the dev server's page: only here do the look-alike origins meet a
 # check that could let them in. The core alone, without the window.
-test-cpp-dev: dist/index.html
-	$(call build-preset,dev-core,orvalis_core_tests)
+test-cpp-dev: deps
+	$(call build-preset,dev-core,orvalis_core_tests orvalis_app_tests)
 	cd shell && ctest --preset dev-core
 
 test-page-unit: deps
@@ -103,9 +103,9 @@ test-wayland: build
 	env -u DISPLAY dbus-run-session -- node --test --test-concurrency=1 tests/wayland/
 
 # libFuzzer targets (clang, with ASan and UBSan); each replays its seeds as a
-# test.
+# test. They bundle the fixture page, not the built one.
 FUZZ_SECONDS ?= 60
-fuzz-build: dist/index.html
+fuzz-build: deps
 	$(call build-preset,fuzz,fuzz_page_request fuzz_bridge)
 
 # Each target for FUZZ_SECONDS on a scratch copy of its seeds.

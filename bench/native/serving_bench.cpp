@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app_config.h"
+#include "app/config.h"
 #include "core/asset_bundle.h"
 #include "core/page_request.h"
 

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "core/app_config.h"
 #include "core/command_dispatch.h"
 #include "core/dev_server.h"
 #include "core/json_text.h"
-#include "core/security_posture.h"
 
 namespace orvalis {
 namespace {
@@ -17,27 +16,13 @@ constexpr std::string_view kPosture =
     R"({"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,)"
     R"("uses_cloud_database":false,"telemetry_enabled":false})";
 
-TEST(SecurityPosture, ReplyIsTheFixed147ByteObject) {
-  EXPECT_EQ(to_json(SecurityPosture{}), kPosture);
-  EXPECT_EQ(to_json(SecurityPosture{}).size(), 147u);
-}
-
-TEST(SecurityPostureHandler, TakesOnlyTheExactNameAndIgnoresArguments) {
-  for (std::string_view args : {"null", "{}", R"({"anything":[1,2,{"x":null}]})"}) {
-    CommandReply reply;
-    EXPECT_TRUE(security_posture_handler("local_security_posture", args, reply));
-    EXPECT_TRUE(reply.ok);
-    EXPECT_EQ(reply.body, kPosture);
-  }
-  const std::string_view other_names[] = {"Local_Security_Posture", "local_security_posture ",
-                                          " local_security_posture", "local_security",
-                                          {"local_security_posture\0", 23}, "",
-                                          "plugin:local_security_posture"};
-  for (std::string_view name : other_names) {
-    CommandReply reply{.ok = false, .body = "untouched"};
-    EXPECT_FALSE(security_posture_handler(name, "null", reply)) << name;
-    EXPECT_EQ(reply.body, "untouched");
-  }
+// The application's command as the dispatcher meets it: a handler that
+// takes exactly this name. The app's own handler is tested with the app
+// (app/tests/commands_test.cpp), which also routes it through the
+// dispatcher.
+std::optional<CommandReply> security_posture_handler(std::string_view name, std::string_view /*args_json*/) {
+  if (name != "local_security_posture") return std::nullopt;
+  return CommandReply{std::string(kPosture)};
 }
 
 struct Call {
@@ -95,14 +80,14 @@ TEST(DispatchCommand, RoutesByNameOriginAndPermission) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call.name + " from " + c.call.url + " (" + c.call.origin + ") in " + c.call.window);
     int calls = 0;
-    const CommandHandler handler = [&calls](std::string_view name, std::string_view args, CommandReply& reply) {
+    const CommandHandler handler = [&calls](std::string_view name, std::string_view args) {
       ++calls;
-      return security_posture_handler(name, args, reply);
+      return security_posture_handler(name, args);
     };
     const BridgeMessage message{c.call.name, c.call.url, c.call.origin, R"({"ignored":true})"};
     const CommandReply reply = dispatch_command(message, c.call.window, permissions, handler);
-    EXPECT_EQ(reply.ok, c.ok);
-    EXPECT_EQ(reply.body, c.body);
+    EXPECT_EQ(reply.ok(), c.ok);
+    EXPECT_EQ(reply_text(reply), c.body);
     EXPECT_EQ(calls, c.handler_calls);
   }
 }
@@ -112,8 +97,8 @@ TEST(DispatchCommand, RepeatedCallsGetIdenticalReplies) {
   const BridgeMessage message{"local_security_posture", "orvalis://localhost/index.html", "orvalis://localhost", "null"};
   for (int i = 0; i < 10; ++i) {
     const CommandReply reply = dispatch_command(message, "main", permissions, security_posture_handler);
-    EXPECT_TRUE(reply.ok);
-    EXPECT_EQ(reply.body, kPosture);
+    EXPECT_TRUE(reply.ok());
+    EXPECT_EQ(reply_text(reply), kPosture);
   }
 }
 
@@ -136,9 +121,8 @@ TEST(DecodeBridgeMessage, TakesTheFourFieldsAndKeepsArgsAsText) {
        {"c", "", "", std::string(63, '[') + std::string(63, ']')}},
   };
   for (const Case& c : cases) {
-    std::string error;
-    const auto message = decode_bridge_message(c.json, &error);
-    ASSERT_TRUE(message) << c.json << ": " << error;
+    const auto message = decode_bridge_message(c.json);
+    ASSERT_TRUE(message) << c.json << ": " << message.error().message;
     EXPECT_EQ(message->command, c.expected.command) << c.json;
     EXPECT_EQ(message->frame_url, c.expected.frame_url) << c.json;
     EXPECT_EQ(message->frame_origin, c.expected.frame_origin) << c.json;
@@ -207,9 +191,11 @@ TEST(DecodeBridgeMessage, RefusesAnythingElse) {
       "\xEF\xBB\xBF" + head + "}",  // byte-order mark
   };
   for (const std::string& json : cases) {
-    std::string error;
-    EXPECT_FALSE(decode_bridge_message(json, &error)) << json;
-    EXPECT_FALSE(error.empty()) << json;
+    const auto message = decode_bridge_message(json);
+    EXPECT_FALSE(message) << json;
+    if (!message) {
+      EXPECT_FALSE(message.error().message.empty()) << json;
+    }
   }
 }
 
@@ -242,22 +228,22 @@ TEST(AnswerBridgeMessage, RefusesATextOverOneMebibyteUnreadAndAnswersUpToIt) {
   };
   for (const Case& c : cases) {
     int calls = 0;
-    const CommandHandler handler = [&](std::string_view name, std::string_view args, CommandReply& reply) {
+    const CommandHandler handler = [&](std::string_view name, std::string_view args) {
       ++calls;
-      return security_posture_handler(name, args, reply);
+      return security_posture_handler(name, args);
     };
     const CommandReply reply = answer_bridge_message(c.text, "main", permissions, handler);
-    EXPECT_EQ(reply.ok, c.ok) << c.text.size();
+    EXPECT_EQ(reply.ok(), c.ok) << c.text.size();
     if (c.body.ends_with(": ")) {
-      EXPECT_TRUE(reply.body.starts_with(c.body)) << reply.body;
+      EXPECT_TRUE(reply_text(reply).starts_with(c.body)) << reply_text(reply);
     } else {
-      EXPECT_EQ(reply.body, c.body) << c.text.size();
+      EXPECT_EQ(reply_text(reply), c.body) << c.text.size();
     }
     EXPECT_EQ(calls, c.handler_calls) << c.text.size();
   }
   // The limit is on the text, not on the call: a refused message leaves the
   // next one to be answered as usual.
-  EXPECT_EQ(answer_bridge_message(posture_call_of_size(200), "main", permissions, security_posture_handler).body,
+  EXPECT_EQ(reply_text(answer_bridge_message(posture_call_of_size(200), "main", permissions, security_posture_handler)),
             kPosture);
 }
 
@@ -266,7 +252,6 @@ TEST(AnswerBridgeMessage, RefusesATextOverOneMebibyteUnreadAndAnswersUpToIt) {
 // address nor accepts its origin. Look-alikes are refused in both.
 TEST(IsOwnOrigin, DevServerPageOnlyInADevelopmentBuild) {
   const bool dev_build = !kDevServerOrigin.empty();
-  EXPECT_EQ(make_app_config().dev_url.empty(), !dev_build);
   struct Case {
     std::string_view url;
     std::string_view origin;
@@ -302,13 +287,13 @@ TEST(DispatchCommand, DevServerPageIsAnsweredOnlyInADevelopmentBuild) {
   const PermissionTable permissions = make_permission_table();
   const BridgeMessage dev_page{"local_security_posture", "http://127.0.0.1:1420/", "http://127.0.0.1:1420", "null"};
   const CommandReply reply = dispatch_command(dev_page, "main", permissions, security_posture_handler);
-  EXPECT_EQ(reply.ok, dev_build);
-  EXPECT_EQ(reply.body, dev_build ? std::string(kPosture) : "Command local_security_posture not allowed by ACL");
+  EXPECT_EQ(reply.ok(), dev_build);
+  EXPECT_EQ(reply_text(reply), dev_build ? std::string(kPosture) : "Command local_security_posture not allowed by ACL");
 
   const BridgeMessage other_port{"local_security_posture", "http://127.0.0.1:1421/", "http://127.0.0.1:1421", "null"};
   const CommandReply refused = dispatch_command(other_port, "main", permissions, security_posture_handler);
-  EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.body, "Command local_security_posture not allowed by ACL");
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(reply_text(refused), "Command local_security_posture not allowed by ACL");
 }
 
 }  // namespace

@@ -2,14 +2,14 @@
 
 #include <vector>
 
-#include "core/app_config.h"
 #include "core/csp.h"
+#include "support.h"
 
 namespace orvalis {
 namespace {
 
 TEST(CspHeader, AddsSelfAndScriptHashesToScriptSrc) {
-  const std::string configured(make_app_config().csp);
+  const std::string configured(test::page_config().csp);
   struct Case {
     const char* name;
     std::string policy;
@@ -32,13 +32,6 @@ TEST(CspHeader, AddsSelfAndScriptHashesToScriptSrc) {
       {"empty policy", "", {"'h'"}, "script-src 'self' 'h'"},
   };
   for (const Case& c : cases) EXPECT_EQ(build_csp_header(c.policy, c.hashes), c.expected) << c.name;
-}
-
-TEST(CspHeader, ConfiguredPolicyIsThe93CharacterText) {
-  EXPECT_EQ(make_app_config().csp,
-            "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self'");
-  EXPECT_EQ(make_app_config().csp.size(), 93u);
-  EXPECT_TRUE(make_app_config().csp_add_hashes);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(PageRequest, EveryUrlAnswersOneOfTheThreeBuiltFiles) {
   };
 
   const AssetBundle& bundle = embedded_asset_bundle();
-  const AppConfig config = make_app_config();
+  const AppConfig config = test::page_config();
   const std::string document = read_dist_file("/index.html");
   const std::string policy = policy_for_document();
   for (const Case& c : cases) {
@@ -125,7 +125,7 @@ TEST(PageRequest, WithoutAUsableDocumentAnswers500WithTheMappedPath) {
   const std::vector<std::uint8_t> corrupt = {0x1b, 0x03, 0x00, 0xff, 0xff};
   const test::TestBundle no_document({{"/app.css", brotli("p{}")}});
   const test::TestBundle corrupt_document({{"/index.html", corrupt}, {"/app.css", brotli("p{}")}});
-  const AppConfig config = make_app_config();
+  const AppConfig config = test::page_config();
   struct Case {
     const test::TestBundle& bundle;
     std::string url;
@@ -156,7 +156,7 @@ TEST(PageRequest, AnUndecodableEntryCountsAsMissingAndTheChainContinues) {
                                  {"/settings/index.html", brotli("<p>settings</p>")},
                                  {"/index.html", brotli("<p>home</p>")}},
                                 {"'sha256-h'"});
-  const AppConfig config = make_app_config();
+  const AppConfig config = test::page_config();
 
   const PageAnswer settings = answer_page_request(bundle.bundle(), config, "orvalis://localhost/settings");
   EXPECT_EQ(text_of(settings.body), "<p>settings</p>");
@@ -168,7 +168,7 @@ TEST(PageRequest, AnUndecodableEntryCountsAsMissingAndTheChainContinues) {
 TEST(PageRequest, DocumentBytesAreRepairedAsUtf8OtherFilesAreSentAsStored) {
   const std::string broken = "<p>\xC3\x28 \xFF</p>";
   const test::TestBundle bundle({{"/index.html", brotli(broken)}, {"/data.js", brotli(broken)}});
-  const AppConfig config = make_app_config();
+  const AppConfig config = test::page_config();
   EXPECT_EQ(text_of(answer_page_request(bundle.bundle(), config, "orvalis://localhost/").body),
             "<p>\xEF\xBF\xBD( \xEF\xBF\xBD</p>");
   const PageAnswer script = answer_page_request(bundle.bundle(), config, "orvalis://localhost/data.js");

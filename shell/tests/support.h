@@ -1,4 +1,5 @@
-// Helpers shared by the tests: the built page on disk, an independent
+// Helpers shared by the tests: the page folder on disk (the fixture page
+// for the core, the built page for the app), an independent
 // SHA-256, and small hand-made bundles.
 #pragma once
 
@@ -8,9 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app_config.h"
 #include "core/asset_bundle.h"
 
 namespace orvalis::test {
+
+// The configuration the page is served with: the app's own in the app's
+// tests, a copy of its page settings in the core's (page_config.cpp).
+AppConfig page_config();
 
 // Bytes of a file of the built page folder, by bundle key ("/index.html").
 std::string read_dist_file(std::string_view key);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "core/app_config.h"
+#include "app/config.h"
 #include "core/asset_bundle.h"
 #include "core/page_request.h"
 

@@ -52,8 +52,8 @@ GtkApplication* create_application(const AppConfig& config) {
 
 }  // namespace
 
-std::optional<RunError> run(CommandHandler handler, AppContext context) {
-  if (context.config.windows.empty()) return RunError{"no window is configured"};
+Result<void> run(CommandHandler handler, AppContext context) {
+  if (context.config.windows.empty()) return Error{"no window is configured"};
   gtk::remove_unsafe_variables();
   gtk::prefer_cpu_painting_without_gpu();
   // Docks pair a window with its desktop entry by the Wayland app_id and the
@@ -63,7 +63,7 @@ std::optional<RunError> run(CommandHandler handler, AppContext context) {
   const std::string id(context.config.identifier);
   g_set_prgname(id.c_str());
   // GtkApplication would print its own warning and exit 1 without a display.
-  if (!gtk_init_check(nullptr, nullptr)) return RunError{"cannot open a display"};
+  if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open a display"};
   gdk_set_program_class(id.c_str());
   gtk::block_interactive_inspector();
 
@@ -78,8 +78,8 @@ std::optional<RunError> run(CommandHandler handler, AppContext context) {
 
   if (shell.window) gtk_widget_destroy(GTK_WIDGET(shell.window));
   g_object_unref(shell.app);
-  if (status != 0) return RunError{"the application ended with status " + std::to_string(status)};
-  return std::nullopt;
+  if (status != 0) return Error{"the application ended with status " + std::to_string(status)};
+  return {};
 }
 
 }  // namespace orvalis::platform

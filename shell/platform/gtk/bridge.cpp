@@ -3,9 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "bridge_scripts.h"
-#include "core/command_dispatch.h"
-#include "core/json_text.h"
+#include "core/bridge_reply.h"
+#include "core/bridge_scripts.h"
 
 namespace orvalis::gtk {
 namespace {
@@ -17,26 +16,22 @@ std::string value_text(JSCValue* value) {
   return result;
 }
 
-CommandReply answer_message(const Shell& shell, JSCValue* value) {
-  if (!jsc_value_is_string(value)) return {.ok = false, .body = "invalid bridge message: not a string"};
-  return answer_bridge_message(value_text(value), shell.main_window().label, shell.context.permissions,
-                               shell.handler);
+RelayReply answer_message(const Shell& shell, JSCValue* value) {
+  if (!jsc_value_is_string(value)) return answer_relay_non_text();
+  return answer_relay_text(value_text(value), shell.main_window().label, shell.context.permissions, shell.handler);
 }
 
+// The reply's form (JSON text, or the error as a JSON string) is the
+// core's; here it only crosses into the engine.
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer user_data) {
   const Shell& shell = *static_cast<const Shell*>(user_data);
-  const CommandReply answer = answer_message(shell, value);
+  const RelayReply answer = answer_message(shell, value);
   if (answer.ok) {
-    // Sent as JSON text: an object would reach the page with its keys
-    // reordered.
-    JSCValue* text = jsc_value_new_string(jsc_value_get_context(value), answer.body.c_str());
+    JSCValue* text = jsc_value_new_string(jsc_value_get_context(value), answer.text.c_str());
     webkit_script_message_reply_return_value(reply, text);
     g_object_unref(text);
   } else {
-    // The error text crosses to the relay as a C string, which would end at
-    // the first NUL of a name such as "x\u0000y"; quoted, it arrives whole
-    // and the relay parses it back.
-    webkit_script_message_reply_return_error_message(reply, json_quote(answer.body).c_str());
+    webkit_script_message_reply_return_error_message(reply, answer.text.c_str());
   }
   return TRUE;
 }

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/download_origin.h"
-#include "download_names.h"
-#include "download_report.h"
+#include "core/download_names.h"
+#include "core/download_report.h"
+#include "core/window_switches.h"
 
 namespace orvalis::gtk {
 namespace {
@@ -65,13 +65,13 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested_name, 
     refuse(download, "cannot create the folder " + folder + ": " + std::strerror(error));
     return TRUE;
   }
-  const Reservation reserved = reserve_download_path(folder, suggested_name ? suggested_name : "");
-  if (reserved.path.empty()) {
-    refuse(download, reserved.error);
+  const Result<std::string> reserved = reserve_download_path(folder, suggested_name ? suggested_name : "");
+  if (!reserved) {
+    refuse(download, reserved.error().message);
     return TRUE;
   }
-  record.reserved_path = reserved.path;
-  gchar* uri = g_filename_to_uri(reserved.path.c_str(), nullptr, nullptr);
+  record.reserved_path = *reserved;
+  gchar* uri = g_filename_to_uri(reserved->c_str(), nullptr, nullptr);
   webkit_download_set_destination(download, uri);
   g_free(uri);
   // The file is ours: created empty a moment ago under a free name.
@@ -87,20 +87,18 @@ void on_failed(WebKitDownload* download, GError* error, gpointer) {
 }
 
 // Only the app's own page, in its own window, makes downloads: the two
-// exports, from object URLs of its own origin. Anything else is refused
-// before a name is chosen or a file made.
+// exports, from object URLs of its own origin; and only while the window
+// accepts downloads (admit_download). Anything else is refused before a
+// name is chosen or a file made.
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer user_data) {
   const Shell& shell = *static_cast<const Shell*>(user_data);
   const char* uri = webkit_uri_request_get_uri(webkit_download_get_request(download));
   attach_record(download, uri ? uri : "");
   g_signal_connect(download, "failed", G_CALLBACK(on_failed), nullptr);
 
-  if (shell.view == nullptr || webkit_download_get_web_view(download) != shell.view) {
-    refuse(download, "not started by the app's window");
-    return;
-  }
-  if (!uri || !is_own_download_uri(uri)) {
-    refuse(download, "not made by the app's own page");
+  const bool from_app_view = shell.view != nullptr && webkit_download_get_web_view(download) == shell.view;
+  if (const Result<void> admitted = admit_download(shell.main_window(), from_app_view, uri ? uri : ""); !admitted) {
+    refuse(download, admitted.error().message);
     return;
   }
   g_signal_connect(download, "decide-destination", G_CALLBACK(on_decide_destination), nullptr);

@@ -1,5 +1,7 @@
 #include "engine_settings.h"
 
+#include "core/window_switches.h"
+
 namespace orvalis::gtk {
 namespace {
 
@@ -15,8 +17,6 @@ struct Switch {
 // and warn on standard error when set: they are left out. A ping to
 // another origin is refused by the page's content-security policy.
 constexpr Switch kSwitches[] = {
-    // No inspector and no "Inspect Element".
-    {"enable-developer-extras", FALSE},
     // Devices and media.
     {"enable-media-stream", FALSE},
     {"enable-mock-capture-devices", FALSE},
@@ -48,9 +48,12 @@ constexpr Switch kSwitches[] = {
 
 }  // namespace
 
-WebKitSettings* create_engine_settings() {
+WebKitSettings* create_engine_settings(const WindowSpec& window) {
   WebKitSettings* settings = webkit_settings_new();
   for (const Switch& entry : kSwitches) g_object_set(settings, entry.property, entry.value, nullptr);
+  // The inspector and "Inspect Element" only when the configuration asks
+  // for developer tools (the shipped configuration does not).
+  g_object_set(settings, "enable-developer-extras", developer_extras_enabled(window) ? TRUE : FALSE, nullptr);
   return settings;
 }
 

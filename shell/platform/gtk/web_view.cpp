@@ -60,7 +60,7 @@ WebKitWebContext* create_web_context(Shell& shell) {
 WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
   WebKitUserContentManager* content = webkit_user_content_manager_new();
   install_bridge(content, shell);
-  WebKitSettings* settings = create_engine_settings();
+  WebKitSettings* settings = create_engine_settings(shell.main_window());
 
   auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                                  //
                                             "web-context", web_context,                           //

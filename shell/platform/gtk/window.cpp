@@ -54,6 +54,11 @@ GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   gtk_window_set_decorated(window, spec.decorations);
   gtk_window_set_focus_on_map(window, spec.focus);
   gtk_window_set_accept_focus(window, spec.focusable);
+  gtk_window_set_deletable(window, spec.closable);
+  gtk_window_set_skip_taskbar_hint(window, spec.skip_taskbar);
+  gtk_window_set_keep_above(window, spec.always_on_top);
+  gtk_window_set_keep_below(window, spec.always_on_bottom);
+  if (spec.visible_on_all_workspaces) gtk_window_stick(window);
   set_icon(window, shell.context.icon);
 
   // The sizes are those of the page: the minimum is a size request on the

@@ -18,9 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "app/commands.h"
+#include "app/security_posture.h"
 #include "core/command_dispatch.h"
 #include "core/json_text.h"
-#include "core/security_posture.h"
 #include "core/utf8.h"
 
 namespace {
@@ -73,25 +74,26 @@ void check_dispatch(const orvalis::BridgeMessage& message) {
   for (std::string_view window : {"main", "other"}) {
     int calls = 0;
     int taken = 0;
-    const orvalis::CommandHandler handler = [&](std::string_view n, std::string_view args, orvalis::CommandReply& r) {
+    const orvalis::CommandHandler handler = [&](std::string_view n, std::string_view args) {
       ++calls;
       check(n == name);
-      const bool took = orvalis::security_posture_handler(n, args, r);
+      std::optional<orvalis::CommandReply> reply = orvalis::security_posture_handler(n, args);
+      const bool took = reply.has_value();
       check(took == (n == kPosture));
       taken += took ? 1 : 0;
-      return took;
+      return reply;
     };
     const orvalis::CommandReply reply = orvalis::dispatch_command(message, window, permissions, handler);
 
     check(calls == (own && !framework ? 1 : 0));
     check(taken == (own && name == kPosture ? 1 : 0));
-    if (reply.ok) {
-      check(own && name == kPosture && reply.body == posture);
+    if (reply.ok()) {
+      check(own && name == kPosture && orvalis::reply_text(reply) == posture);
       continue;
     }
     check(!(own && name == kPosture));
-    const bool acl = reply.body == "Command " + name + " not allowed by ACL";
-    const bool not_found = reply.body == "Command " + name + " not found";
+    const bool acl = orvalis::reply_text(reply) == "Command " + name + " not allowed by ACL";
+    const bool not_found = orvalis::reply_text(reply) == "Command " + name + " not found";
     check(acl != not_found);
     if (!own) check(acl);
     if (own && !framework) check(not_found);
@@ -113,30 +115,29 @@ void check_size_limit(std::string_view name, std::size_t size) {
   const auto text = padded_call(name, size);
   if (!text) return;
   int calls = 0;
-  const orvalis::CommandHandler handler = [&](std::string_view n, std::string_view args, orvalis::CommandReply& r) {
+  const orvalis::CommandHandler handler = [&](std::string_view n, std::string_view args) {
     ++calls;
-    return orvalis::security_posture_handler(n, args, r);
+    return orvalis::security_posture_handler(n, args);
   };
   const orvalis::CommandReply reply = orvalis::answer_bridge_message(*text, "main", permissions, handler);
   const std::string too_large =
       "bridge message too large: " + std::to_string(size) + " bytes (limit " + std::to_string(kLimit) + ")";
   if (size > kLimit) {
-    check(!reply.ok && reply.body == too_large && calls == 0);
+    check(!reply.ok() && orvalis::reply_text(reply) == too_large && calls == 0);
     return;
   }
   // At or below the limit the message is read as any other: a name that is
   // valid UTF-8 reaches the handler once, unless it names a framework
   // command, which the permission table answers.
-  check(reply.body != too_large);
+  check(orvalis::reply_text(reply) != too_large);
   check(calls == (orvalis::is_valid_utf8(name) && !name.starts_with("plugin:") ? 1 : 0));
-  check(reply.ok == (name == kPosture));
+  check(reply.ok() == (name == kPosture));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  std::string error;
 
   if (size >= 3 && data[0] == kSizeMark) {
     const std::size_t offset = (static_cast<std::size_t>(data[1]) << 8 | data[2]) % 1024;
@@ -148,9 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Fields fields = split_fields(input.substr(2), data[1]);
     std::string text = "{\"cmd\":" + orvalis::json_quote(fields.cmd) + ",\"url\":" + orvalis::json_quote(fields.url) +
                        ",\"origin\":" + orvalis::json_quote(fields.origin) + ",\"args\":" + orvalis::json_quote(fields.args) + "}";
-    const auto message = orvalis::decode_bridge_message(text, &error);
+    const auto message = orvalis::decode_bridge_message(text);
     const bool text_ok = orvalis::is_valid_utf8(text);
-    check(message.has_value() == text_ok);
+    check(message.ok() == text_ok);
     if (!message) return 0;
     check(message->command == fields.cmd && message->frame_url == fields.url && message->frame_origin == fields.origin);
     check(message->args_json == orvalis::json_quote(fields.args));
@@ -158,9 +159,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const auto message = orvalis::decode_bridge_message(input, &error);
+  const auto message = orvalis::decode_bridge_message(input);
   if (!message) {
-    check(!error.empty());
+    check(!message.error().message.empty());
     return 0;
   }
   check_dispatch(*message);

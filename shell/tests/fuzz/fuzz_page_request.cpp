@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config.h"
 #include "core/csp.h"
 #include "core/page_request.h"
 

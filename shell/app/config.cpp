@@ -1,0 +1,74 @@
+#include "app/config.h"
+
+#include "core/dev_server.h"
+
+namespace orvalis {
+namespace {
+
+WindowSpec main_window() {
+  return WindowSpec{
+      .label = "main",
+      .create_at_startup = true,
+      .title = "Orvalis",
+      .page = "index.html",
+      .width = 1280,
+      .height = 860,
+      .min_width = 1024,
+      .min_height = 720,
+      .resizable = true,
+      .maximizable = true,
+      .minimizable = true,
+      .closable = true,
+      .fullscreen = false,
+      .maximized = false,
+      .visible = true,
+      .focus = true,
+      .focusable = true,
+      .decorations = true,
+      .transparent = false,
+      .shadow = true,
+      .always_on_top = false,
+      .always_on_bottom = false,
+      .visible_on_all_workspaces = false,
+      .content_protected = false,
+      .skip_taskbar = false,
+      .accept_first_mouse = false,
+      .drag_drop_enabled = true,
+      .zoom_hotkeys_enabled = false,
+      .devtools = false,
+      .incognito = false,
+      .accept_downloads = true,
+  };
+}
+
+}  // namespace
+
+AppConfig make_app_config() {
+  return AppConfig{
+      .product_name = "Orvalis",
+      .version = "0.1.0",
+      .identifier = "io.orvalis.Orvalis",
+      .windows = {main_window()},
+      .csp = "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self'",
+      .csp_dev_policy = false,
+      .csp_add_hashes = true,
+      .freeze_prototype = false,
+      .isolation_layer = false,
+      .global_api_object = false,
+      .private_window_apis = false,
+      .dev_url = kDevServerUrl,  // empty unless built for make dev
+      .frontend_dist = "../dist",
+  };
+}
+
+PackageIdentity make_package_identity() {
+  return PackageIdentity{
+      .name = "Orvalis",
+      .version = "0.1.0",
+      .authors = "Orvalis",
+      .description = "Local-only desktop investing simulation app.",
+      .package_name = "orvalis",
+  };
+}
+
+}  // namespace orvalis

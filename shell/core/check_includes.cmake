@@ -1,0 +1,39 @@
+# cmake -DCORE_DIR=<shell/core> -P check_includes.cmake
+#
+# Fails when a file of the core includes anything but the core's own headers
+# ("core/<name>.h", existing under include/core), the standard library's
+# headers, the few POSIX headers listed below, or Brotli's. GTK, WebKit,
+# GLib, a backend's or the app's headers, and any relative path ("../x.h",
+# "x.h") are refused, so the core stays buildable for every backend.
+set(posix_headers pthread.h fcntl.h unistd.h limits.h)
+
+file(GLOB_RECURSE files "${CORE_DIR}/include/*" "${CORE_DIR}/src/*")
+set(violations "")
+foreach(file IN LISTS files)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]*)\"")
+      set(header "${CMAKE_MATCH_1}")
+      if(NOT header MATCHES "^core/[A-Za-z0-9_]+\\.h$" OR NOT EXISTS "${CORE_DIR}/include/${header}")
+        list(APPEND violations "${file}: ${header}")
+      endif()
+    elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]*)>")
+      set(header "${CMAKE_MATCH_1}")
+      if(header MATCHES "^brotli/[a-z_]+\\.h$" OR header MATCHES "^[a-z_]+$")
+        # Brotli, or a standard library header (no extension).
+      else()
+        list(FIND posix_headers "${header}" known)
+        if(known EQUAL -1)
+          list(APPEND violations "${file}: <${header}>")
+        endif()
+      endif()
+    else()
+      list(APPEND violations "${file}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+
+if(violations)
+  list(JOIN violations "\n  " text)
+  message(FATAL_ERROR "The core includes what is not the core's, the standard library's or Brotli's:\n  ${text}")
+endif()

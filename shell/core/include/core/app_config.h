@@ -1,0 +1,61 @@
+// The configuration record of the shell: the application, its one window and
+// its package metadata. The core reads it; the app (app/config.h) fills it
+// with constants, nothing is read at run time.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace orvalis {
+
+// The window `main`. Sizes are logical pixels.
+struct WindowSpec {
+  std::string_view label;
+  bool create_at_startup;
+  std::string_view title;
+  std::string_view page;  // relative to the shell's page origin
+  double width, height;
+  double min_width, min_height;
+  bool resizable, maximizable, minimizable, closable;
+  bool fullscreen, maximized, visible;
+  bool focus, focusable;
+  bool decorations, transparent, shadow;
+  bool always_on_top, always_on_bottom, visible_on_all_workspaces;
+  bool content_protected, skip_taskbar, accept_first_mouse;
+  bool drag_drop_enabled;
+  bool zoom_hotkeys_enabled;
+  bool devtools;
+  bool incognito;
+  bool accept_downloads;
+};
+
+struct AppConfig {
+  std::string_view product_name;
+  std::string_view version;
+  std::string_view identifier;  // reverse-DNS application id
+  std::vector<WindowSpec> windows;
+  std::string_view csp;
+  bool csp_dev_policy;  // false: no separate development policy
+  bool csp_add_hashes;  // add hash sources to every served document
+  bool freeze_prototype;
+  bool isolation_layer;
+  bool global_api_object;
+  bool private_window_apis;
+  std::string_view dev_url;       // page source in development
+  std::string_view frontend_dist; // page source in release, relative to shell/
+};
+
+struct PackageIdentity {
+  std::string_view name;
+  std::string_view version;
+  std::string_view authors;
+  std::string_view description;
+  std::string_view package_name;
+};
+
+// The shell's private page origin: scheme and host of every page URL.
+inline constexpr std::string_view kPageScheme = "orvalis";
+inline constexpr std::string_view kPageHost = "localhost";
+inline constexpr std::string_view kPageOrigin = "orvalis://localhost";
+
+}  // namespace orvalis

@@ -1,0 +1,83 @@
+#include "core/download_names.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace orvalis {
+namespace {
+
+constexpr int kMaxCandidates = 10000;
+
+bool is_continuation_byte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The longest start of `text` within `bytes` that ends on a character
+// boundary.
+std::string_view utf8_prefix(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && is_continuation_byte(text[bytes])) --bytes;
+  return text.substr(0, bytes);
+}
+
+// What the longest numbered variant adds to a name: " (9999)".
+std::size_t longest_number_suffix() { return numbered_name("", kMaxCandidates - 1).size(); }
+
+}  // namespace
+
+std::string safe_download_name(std::string_view suggested) {
+  const auto slash = suggested.find_last_of('/');
+  std::string_view name = slash == std::string_view::npos ? suggested : suggested.substr(slash + 1);
+  if (name.empty() || name == "." || name == "..") return "download";
+  return std::string(name);
+}
+
+std::string numbered_name(std::string_view name, int n) {
+  if (n == 0) return std::string(name);
+  const auto dot = name.find_last_of('.');
+  const bool has_extension = dot != std::string_view::npos && dot > 0;
+  const std::string_view stem = has_extension ? name.substr(0, dot) : name;
+  const std::string_view extension = has_extension ? name.substr(dot) : std::string_view{};
+  return std::string(stem) + " (" + std::to_string(n) + ")" + std::string(extension);
+}
+
+std::string fit_download_name(std::string_view name, std::size_t name_max) {
+  const std::size_t suffix = longest_number_suffix();
+  if (name_max <= suffix) return std::string(utf8_prefix(name, 1));
+  // Where numbered_name puts the number does not matter: every variant is
+  // the name plus the suffix.
+  const std::size_t budget = name_max - suffix;
+  if (name.size() <= budget) return std::string(name);
+  const auto dot = name.find_last_of('.');
+  if (dot != std::string_view::npos && dot > 0) {
+    const std::string_view extension = name.substr(dot);
+    if (extension.size() < budget) {
+      const std::string_view stem = utf8_prefix(name.substr(0, dot), budget - extension.size());
+      if (!stem.empty()) return std::string(stem) + std::string(extension);
+    }
+  }
+  return std::string(utf8_prefix(name, budget));
+}
+
+std::size_t folder_name_max(const std::string& folder) {
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
+}
+
+Result<std::string> reserve_download_path(const std::string& folder, std::string_view suggested) {
+  const std::string name = fit_download_name(safe_download_name(suggested), folder_name_max(folder));
+  for (int n = 0; n < kMaxCandidates; ++n) {
+    const std::string path = folder + "/" + numbered_name(name, n);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0) {
+      ::close(fd);
+      return path;
+    }
+    if (errno != EEXIST) return Error{path + ": " + std::strerror(errno)};
+  }
+  return Error{"no free name for " + name + " in " + folder};
+}
+
+}  // namespace orvalis
