@@ -50,6 +50,11 @@ export default defineConfig(
     languageOptions: { globals: globals.node },
   },
   {
+    // The core tests' small stand-in page runs in a browser.
+    files: ["shell/tests/fixture_page/**/*.js"],
+    languageOptions: { globals: globals.browser },
+  },
+  {
     // Test scripts carry functions that run inside the page.
     files: ["tests/**/*.mjs"],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
