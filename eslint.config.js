@@ -33,13 +33,21 @@ export default defineConfig(
         "error",
         {
           zones: [
-            { target: "./ui/screens", from: "./ui/App.tsx", message: "Screens never import the app" },
+            {
+              target: "./ui/screens",
+              from: "./ui/App.tsx",
+              message: "Screens never import the app",
+            },
             {
               target: ["./ui/components", "./ui/export"],
               from: ["./ui/screens", "./ui/App.tsx"],
               message: "Components and export never import screens or the app",
             },
-            { target: "./ui/components", from: "./ui/export", message: "Components never import export" },
+            {
+              target: "./ui/components",
+              from: "./ui/export",
+              message: "Components never import export",
+            },
           ],
         },
       ],

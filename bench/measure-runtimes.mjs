@@ -6,19 +6,27 @@
 // BENCH_DIST (the page folder the browsers are shown, default dist), and
 // BENCH_EXTRA: more builds of the app to measure beside the others, for a
 // before/after of a change: "label|binary|VAR=value VAR=value;label|binary".
-import { existsSync, writeFileSync } from 'node:fs';
-import { distFiles, startPageServer } from '../tests/lib/page-server.mjs';
-import { orvalisRuntime, miniBrowserRuntime, sandboxedMiniBrowserRuntime, chromiumRuntime } from './lib/runtimes.mjs';
-import { treePss } from '../tests/lib/memory.mjs';
-import { treeCpuMs, processTree, processesNamed } from '../tests/lib/process-tree.mjs';
-import { sleep } from '../tests/lib/wait.mjs';
-import { startMapWatch } from './lib/map-watch.mjs';
-import * as probe from './lib/probes.mjs';
+import { existsSync, writeFileSync } from "node:fs";
+import { distFiles, startPageServer } from "../tests/lib/page-server.mjs";
+import {
+  orvalisRuntime,
+  miniBrowserRuntime,
+  sandboxedMiniBrowserRuntime,
+  chromiumRuntime,
+} from "./lib/runtimes.mjs";
+import { treePss } from "../tests/lib/memory.mjs";
+import { treeCpuMs, processTree, processesNamed } from "../tests/lib/process-tree.mjs";
+import { sleep } from "../tests/lib/wait.mjs";
+import { startMapWatch } from "./lib/map-watch.mjs";
+import * as probe from "./lib/probes.mjs";
 
-const [out, orvalisBinary = 'build/automation/orvalis', mapWatchBinary = 'build/bench/bench/orvalis_map_watch'] =
-  process.argv.slice(2);
+const [
+  out,
+  orvalisBinary = "build/automation/orvalis",
+  mapWatchBinary = "build/bench/bench/orvalis_map_watch",
+] = process.argv.slice(2);
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
-const ONLY = process.env.BENCH_ONLY?.split(',');
+const ONLY = process.env.BENCH_ONLY?.split(",");
 // The automation channel is attached well after the page has painted: at
 // first 4 s after exec, later one and a half times the runtime's last
 // start-up plus 1.5 s (the machine is shared, start-ups vary); a run whose
@@ -30,17 +38,22 @@ const SETTLE_MS = 2000;
 const SWITCHES = 5;
 const KEYSTROKES = 5;
 
-const extras = (process.env.BENCH_EXTRA ?? '')
-  .split(';')
+const extras = (process.env.BENCH_EXTRA ?? "")
+  .split(";")
   .filter(Boolean)
   .map((entry) => {
-    const [label, binary, env = ''] = entry.split('|');
-    const vars = Object.fromEntries(env.split(' ').filter(Boolean).map((kv) => [kv.slice(0, kv.indexOf('=')), kv.slice(kv.indexOf('=') + 1)]));
+    const [label, binary, env = ""] = entry.split("|");
+    const vars = Object.fromEntries(
+      env
+        .split(" ")
+        .filter(Boolean)
+        .map((kv) => [kv.slice(0, kv.indexOf("=")), kv.slice(kv.indexOf("=") + 1)]),
+    );
     return orvalisRuntime(binary, label, vars);
   });
 
 const mapWatch = await startMapWatch(mapWatchBinary);
-const server = await startPageServer(distFiles(process.env.BENCH_DIST ?? 'dist'));
+const server = await startPageServer(distFiles(process.env.BENCH_DIST ?? "dist"));
 const pageUrl = `${server.origin}/index.html`;
 
 const runtimes = [
@@ -50,7 +63,8 @@ const runtimes = [
   chromiumRuntime(pageUrl),
   ...extras,
 ].filter((rt) => rt && (!ONLY || ONLY.includes(rt.name)));
-if (!existsSync(orvalisBinary)) console.error(`measure: ${orvalisBinary} is missing; Orvalis is left out`);
+if (!existsSync(orvalisBinary))
+  console.error(`measure: ${orvalisBinary} is missing; Orvalis is left out`);
 
 async function pageTiming(rt) {
   for (let i = 0; i < 100; i++) {
@@ -90,10 +104,10 @@ const frameTimes = (samples) =>
 // kill to the first paint of the page loaded anew. The automation session
 // ends with the web process; a new one reads the new page's timing.
 async function crashRecovery(rt, rootPid, timeoutMs = 30000) {
-  const [webProcess] = processesNamed(rootPid, 'WebKitWebProces');
+  const [webProcess] = processesNamed(rootPid, "WebKitWebProces");
   if (webProcess === undefined) throw new Error(`${rt.name}: no web process in the tree`);
   const killedAt = Date.now();
-  process.kill(webProcess, 'SIGKILL');
+  process.kill(webProcess, "SIGKILL");
   while (Date.now() < killedAt + timeoutMs) {
     const t = await rt.evaluate(probe.pageTiming).catch(() => null);
     if (t && t.timeOrigin > killedAt && t.fcp !== null) return t.timeOrigin + t.fcp - killedAt;
@@ -148,20 +162,26 @@ async function measureOnce(rt, full, waitMs) {
     record.pssAfterTour = treePss(started.pid);
     await rt.evaluate(probe.takeSamples);
 
-    const switches = await samplesAfter(rt, async () => {
-      await rt.click(probe.navButton(probe.DASHBOARD));
-      await sleep(150);
-      await rt.click(probe.navButton(probe.AGENT_MONITOR));
-    }, SWITCHES);
-    record.switches = frameTimes(switches.filter((s) => s.type === 'click' && s.target === 'Agent Monitor'));
+    const switches = await samplesAfter(
+      rt,
+      async () => {
+        await rt.click(probe.navButton(probe.DASHBOARD));
+        await sleep(150);
+        await rt.click(probe.navButton(probe.AGENT_MONITOR));
+      },
+      SWITCHES,
+    );
+    record.switches = frameTimes(
+      switches.filter((s) => s.type === "click" && s.target === "Agent Monitor"),
+    );
 
     await rt.click(probe.navButton(probe.DEPOSIT_PLANNER));
     await sleep(300);
     await rt.evaluate(probe.takeSamples);
     const before = await rt.evaluate(probe.textOf, probe.depositFigure);
     if (before === null) return record; // the calculator is not on the page
-    const keys = await samplesAfter(rt, () => rt.press(probe.depositField, '1'), KEYSTROKES);
-    record.keystrokes = frameTimes(keys.filter((s) => s.type === 'keydown'));
+    const keys = await samplesAfter(rt, () => rt.press(probe.depositField, "1"), KEYSTROKES);
+    record.keystrokes = frameTimes(keys.filter((s) => s.type === "keydown"));
     record.keystrokeFigures = [before, ...record.keystrokes.map((k) => k.figure)];
     if (rt.reloadsAfterCrash) record.crashToPaintMs = await crashRecovery(rt, started.pid);
     return record;
@@ -175,7 +195,10 @@ async function measure(rt, full) {
   for (let attempt = 1; ; attempt++) {
     try {
       const record = await measureOnce(rt, full, waitMs);
-      attachAfter.set(rt.name, Math.min(MAX_ATTACH_MS, Math.max(FIRST_ATTACH_MS, record.startupMs * 1.5 + 1500)));
+      attachAfter.set(
+        rt.name,
+        Math.min(MAX_ATTACH_MS, Math.max(FIRST_ATTACH_MS, record.startupMs * 1.5 + 1500)),
+      );
       if (record.paintedBeforeAttach || attempt >= 3) return record;
       console.error(
         `measure: ${rt.name} painted ${record.startupMs.toFixed(0)} ms after exec, after the attach at ${waitMs} ms; repeating the run`,
@@ -200,8 +223,10 @@ try {
       results[rt.name].push(record);
       console.error(
         `measure: run ${run}/${RUNS} ${rt.name}: start-up ${record.startupMs.toFixed(0)} ms, ` +
-          `mapped ${record.mapMs?.toFixed(0)} ms, ${record.coloursBeforePaint.join(' ')}, ` +
-          (record.crashToPaintMs === undefined ? '' : `crash → paint ${record.crashToPaintMs.toFixed(0)} ms, `) +
+          `mapped ${record.mapMs?.toFixed(0)} ms, ${record.coloursBeforePaint.join(" ")}, ` +
+          (record.crashToPaintMs === undefined
+            ? ""
+            : `crash → paint ${record.crashToPaintMs.toFixed(0)} ms, `) +
           `PSS ${(record.pssAfterLoad.kib / 1024).toFixed(1)} / ${(record.pssAfterTour.kib / 1024).toFixed(1)} MiB`,
       );
     }
@@ -210,4 +235,11 @@ try {
   await server.close();
   mapWatch.stop();
 }
-writeFileSync(out, JSON.stringify({ runs: RUNS, attachAfter: Object.fromEntries(attachAfter), pageUrl, results }, null, 1));
+writeFileSync(
+  out,
+  JSON.stringify(
+    { runs: RUNS, attachAfter: Object.fromEntries(attachAfter), pageUrl, results },
+    null,
+    1,
+  ),
+);

@@ -1,39 +1,43 @@
 // The soak's table: memory and the page's own counters against the number
 // of tours, for docs/PERFORMANCE.md. Exports the lines; report.mjs places
 // them.
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from "node:fs";
 
-const fmt = (x, digits = 1) => (Number.isFinite(x) ? x.toFixed(digits) : 'n/a');
-const signed = (x, digits = 1) => (Number.isFinite(x) ? `${x >= 0 ? '+' : ''}${x.toFixed(digits)}` : 'n/a');
+const fmt = (x, digits = 1) => (Number.isFinite(x) ? x.toFixed(digits) : "n/a");
+const signed = (x, digits = 1) =>
+  Number.isFinite(x) ? `${x >= 0 ? "+" : ""}${x.toFixed(digits)}` : "n/a";
 
 export function soakSection(path) {
-  if (!path || !existsSync(path)) return ['(no soak in this run)'];
-  const { tours, results } = JSON.parse(readFileSync(path, 'utf8'));
+  if (!path || !existsSync(path)) return ["(no soak in this run)"];
+  const { tours, results } = JSON.parse(readFileSync(path, "utf8"));
   const orvalis = results.Orvalis ?? [];
-  const mini = results['MiniBrowser sandboxed'] ?? [];
+  const mini = results["MiniBrowser sandboxed"] ?? [];
   const chromium = results.Chromium ?? [];
   const at = (points, n) => points.find((p) => p.tours === n);
-  const since1 = (points, n, key) => (at(points, n) && at(points, 1) ? at(points, n)[key] - at(points, 1)[key] : null);
-  const growth = (points, n, key) => (at(points, n) && points[0] ? at(points, n)[key] - points[0][key] : null);
+  const since1 = (points, n, key) =>
+    at(points, n) && at(points, 1) ? at(points, n)[key] - at(points, 1)[key] : null;
+  const growth = (points, n, key) =>
+    at(points, n) && points[0] ? at(points, n)[key] - points[0][key] : null;
   // A figure with its growth since the first sample.
-  const cell = (points, n, key) => `${fmt(at(points, n)?.[key])} (${signed(growth(points, n, key))})`;
+  const cell = (points, n, key) =>
+    `${fmt(at(points, n)?.[key])} (${signed(growth(points, n, key))})`;
   const lines = [
     `${tours} tours of the fourteen screens in one session of each runtime (${tours * 14} screen switches). ` +
-      'Web process PSS (MiB) and its growth since the first sample; elements in the document; ' +
+      "Web process PSS (MiB) and its growth since the first sample; elements in the document; " +
       "Chromium's count of the page's live DOM nodes, event listeners and JavaScript heap after a forced garbage collection. " +
-      'PSS also moves when other programs that map the same libraries start or end (the machine is shared); ' +
+      "PSS also moves when other programs that map the same libraries start or end (the machine is shared); " +
       "private memory (Private_Clean + Private_Dirty) is the process's own.",
-    '',
-    '| Tours | Orvalis web process PSS | private | Orvalis UI process PSS | private | MiniBrowser sandboxed web process PSS | private | MiniBrowser sandboxed UI process PSS | private | elements in the document | Chromium: DOM nodes | listeners | JS heap (KiB) |',
-    '|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|',
+    "",
+    "| Tours | Orvalis web process PSS | private | Orvalis UI process PSS | private | MiniBrowser sandboxed web process PSS | private | MiniBrowser sandboxed UI process PSS | private | elements in the document | Chromium: DOM nodes | listeners | JS heap (KiB) |",
+    "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|",
   ];
   for (const point of orvalis) {
     const n = point.tours;
     const c = at(chromium, n);
     lines.push(
-      `| ${n} | ${cell(orvalis, n, 'webPss')} | ${cell(orvalis, n, 'webPrivate')} | ${cell(orvalis, n, 'uiPss')} | ${cell(orvalis, n, 'uiPrivate')} | ` +
-        `${cell(mini, n, 'webPss')} | ${cell(mini, n, 'webPrivate')} | ${cell(mini, n, 'uiPss')} | ${cell(mini, n, 'uiPrivate')} | ` +
-        `${point.documentNodes} | ${c?.nodes ?? 'n/a'} | ${c?.listeners ?? 'n/a'} | ${fmt(c?.heapKib, 0)} |`,
+      `| ${n} | ${cell(orvalis, n, "webPss")} | ${cell(orvalis, n, "webPrivate")} | ${cell(orvalis, n, "uiPss")} | ${cell(orvalis, n, "uiPrivate")} | ` +
+        `${cell(mini, n, "webPss")} | ${cell(mini, n, "webPrivate")} | ${cell(mini, n, "uiPss")} | ${cell(mini, n, "uiPrivate")} | ` +
+        `${point.documentNodes} | ${c?.nodes ?? "n/a"} | ${c?.listeners ?? "n/a"} | ${fmt(c?.heapKib, 0)} |`,
     );
   }
   // The page's own counters. The first tour allocates what every screen
@@ -46,22 +50,24 @@ export function soakSection(path) {
   const last = chromium[chromium.length - 1];
   const third = chromium.filter((p) => p.tours >= 1 && p.tours <= last?.tours / 3).pop() ?? first;
   if (first && last && last !== third) {
-    const early = chromium.filter((p) => p.tours >= 1 && p.tours <= third.tours).map((p) => p.listeners);
+    const early = chromium
+      .filter((p) => p.tours >= 1 && p.tours <= third.tours)
+      .map((p) => p.listeners);
     const maxListeners = Math.max(...early);
     const allowed = maxListeners + (maxListeners - Math.min(...early));
     const flat = last.nodes <= third.nodes && last.listeners <= allowed;
     const heapPerTour = (last.heapKib - third.heapKib) / (last.tours - third.tours);
     lines.push(
-      '',
+      "",
       `The page's own (Chromium, after a forced collection), tours 1 → ${third.tours} → ${last.tours}: DOM nodes ${first.nodes} → ${third.nodes} → ${last.nodes}, ` +
         `event listeners ${first.listeners} → ${third.listeners} → ${last.listeners} (${Math.min(...early)}–${maxListeners} up to tour ${third.tours}), ` +
         `JavaScript heap ${fmt(first.heapKib, 0)} → ${fmt(third.heapKib, 0)} → ${fmt(last.heapKib, 0)} KiB (${fmt(heapPerTour, 2)} KiB per tour after tour ${third.tours}): ` +
-        `${flat ? 'the page keeps no nodes or listeners from screen to screen' : '**the page keeps nodes or listeners from screen to screen**'}. ` +
+        `${flat ? "the page keeps no nodes or listeners from screen to screen" : "**the page keeps nodes or listeners from screen to screen**"}. ` +
         `Web process growth over the same tours (tour 1 → ${third.tours} → ${last.tours}): ` +
-        `Orvalis ${signed(since1(orvalis, third.tours, 'webPss'))} → ${signed(since1(orvalis, last.tours, 'webPss'))} MiB PSS, ` +
-        `${signed(since1(orvalis, third.tours, 'webPrivate'))} → ${signed(since1(orvalis, last.tours, 'webPrivate'))} MiB private; ` +
-        `sandboxed MiniBrowser ${signed(since1(mini, third.tours, 'webPss'))} → ${signed(since1(mini, last.tours, 'webPss'))} MiB PSS, ` +
-        `${signed(since1(mini, third.tours, 'webPrivate'))} → ${signed(since1(mini, last.tours, 'webPrivate'))} MiB private.`,
+        `Orvalis ${signed(since1(orvalis, third.tours, "webPss"))} → ${signed(since1(orvalis, last.tours, "webPss"))} MiB PSS, ` +
+        `${signed(since1(orvalis, third.tours, "webPrivate"))} → ${signed(since1(orvalis, last.tours, "webPrivate"))} MiB private; ` +
+        `sandboxed MiniBrowser ${signed(since1(mini, third.tours, "webPss"))} → ${signed(since1(mini, last.tours, "webPss"))} MiB PSS, ` +
+        `${signed(since1(mini, third.tours, "webPrivate"))} → ${signed(since1(mini, last.tours, "webPrivate"))} MiB private.`,
     );
   }
   return lines;

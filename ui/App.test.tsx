@@ -90,14 +90,16 @@ describe("App navigation", () => {
     ],
     [
       "Settings",
-      async (user: ReturnType<typeof userEvent.setup>) => user.click(screen.getByLabelText("Database encryption")),
+      async (user: ReturnType<typeof userEvent.setup>) =>
+        user.click(screen.getByLabelText("Database encryption")),
       () => String((screen.getByLabelText("Database encryption") as HTMLInputElement).checked),
       "true",
       "false",
     ],
     [
       "Deposit Planner",
-      async (user: ReturnType<typeof userEvent.setup>) => user.clear(screen.getByLabelText("Deposit amount")),
+      async (user: ReturnType<typeof userEvent.setup>) =>
+        user.clear(screen.getByLabelText("Deposit amount")),
       () => document.querySelectorAll(".metric strong")[1].textContent,
       "$0.00",
       "$21.66",

@@ -2,25 +2,25 @@
 // window and the colours its centre showed afterwards, as reported by
 // orvalis_map_watch (bench/native/map_watch.cpp) running beside the runtimes
 // on the same screen.
-import { spawn } from 'node:child_process';
-import { createInterface } from 'node:readline';
+import { spawn } from "node:child_process";
+import { createInterface } from "node:readline";
 
 export async function startMapWatch(binary) {
-  const child = spawn(binary, [], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const child = spawn(binary, [], { stdio: ["ignore", "pipe", "inherit"] });
   const maps = [];
   const colours = [];
   const lines = createInterface({ input: child.stdout });
   const ready = new Promise((resolve, reject) => {
-    child.once('exit', (code) => reject(new Error(`${binary} ended with status ${code}`)));
-    lines.on('line', (line) => {
-      const [kind, us, window, ...rest] = line.split(' ');
+    child.once("exit", (code) => reject(new Error(`${binary} ended with status ${code}`)));
+    lines.on("line", (line) => {
+      const [kind, us, window, ...rest] = line.split(" ");
       const epochMs = Number(us) / 1000;
-      if (kind === 'ready') resolve();
-      if (kind === 'map') {
+      if (kind === "ready") resolve();
+      if (kind === "map") {
         const [pid, x, y, width, height] = rest.map(Number);
         maps.push({ epochMs, window, pid, rect: { x, y, width, height } });
       }
-      if (kind === 'colour') colours.push({ epochMs, window, colour: rest[0] });
+      if (kind === "colour") colours.push({ epochMs, window, colour: rest[0] });
     });
   });
   await ready;
@@ -37,7 +37,7 @@ export async function startMapWatch(binary) {
         .map((c) => c.colour);
     },
     stop() {
-      child.kill('SIGTERM');
+      child.kill("SIGTERM");
     },
   };
 }

@@ -1,6 +1,6 @@
 // Scripts that run inside the page, identical for every runtime. Each is the
 // source of a function; runtimes call it with JSON-able arguments.
-import { SCREENS, screenById } from '../../tests/lib/screens.mjs';
+import { SCREENS, screenById } from "../../tests/lib/screens.mjs";
 
 // Paint and navigation timing of the document as the page recorded them.
 export const pageTiming = `() => {
@@ -81,11 +81,11 @@ export const textOf = `(selector) => {
 // in the screen table the tests check the sidebar against.
 export const navButton = (n) => `nav button:nth-of-type(${n})`;
 const placeOf = (id) => SCREENS.indexOf(screenById(id)) + 1;
-export const AGENT_MONITOR = placeOf('agents');
-export const DASHBOARD = placeOf('dashboard');
-export const DEPOSIT_PLANNER = placeOf('deposits');
-export const depositField = '.form-band input[type=number]';
-export const depositFigure = '.metric-grid > .metric:nth-child(2) strong';
+export const AGENT_MONITOR = placeOf("agents");
+export const DASHBOARD = placeOf("dashboard");
+export const DEPOSIT_PLANNER = placeOf("deposits");
+export const depositField = ".form-band input[type=number]";
+export const depositFigure = ".metric-grid > .metric:nth-child(2) strong";
 
 // The number of elements in the document.
 export const documentNodes = `() => document.getElementsByTagName('*').length`;

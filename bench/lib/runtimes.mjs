@@ -3,16 +3,16 @@
 // (WebDriver for the two WebKitGTK runtimes, the DevTools protocol for
 // Chromium) is attached only afterwards, to read what the page recorded and
 // to click and type.
-import { readFileSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
-import { CHROMIUM, CHROMIUM_FLAGS, connectChromium } from '../../tests/lib/chromium.mjs';
-import { freePort } from '../../tests/lib/ports.mjs';
-import { stopTree } from '../../tests/lib/process-tree.mjs';
-import { sleep } from '../../tests/lib/wait.mjs';
-import { Driver } from '../../tests/lib/webdriver.mjs';
-import { startStamped, tempDir } from './exec-stamp.mjs';
+import { readFileSync, rmSync } from "node:fs";
+import { join } from "node:path";
+import { CHROMIUM, CHROMIUM_FLAGS, connectChromium } from "../../tests/lib/chromium.mjs";
+import { freePort } from "../../tests/lib/ports.mjs";
+import { stopTree } from "../../tests/lib/process-tree.mjs";
+import { sleep } from "../../tests/lib/wait.mjs";
+import { Driver } from "../../tests/lib/webdriver.mjs";
+import { startStamped, tempDir } from "./exec-stamp.mjs";
 
-export const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+export const MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 export const WIDTH = 1280;
 export const HEIGHT = 860;
 
@@ -55,7 +55,7 @@ class WebKitRuntime {
     let page;
     for (const handle of handles) {
       await this.session.switchToWindow(handle);
-      const href = await this.session.execute('return location.href');
+      const href = await this.session.execute("return location.href");
       if (href.startsWith(this.pageUrl) && page === undefined) page = handle;
       else await this.session.closeWindow();
     }
@@ -84,53 +84,62 @@ class WebKitRuntime {
   }
 }
 
-export function orvalisRuntime(binary, name = 'Orvalis', extraEnv = {}) {
-  const runtime = new WebKitRuntime(name, [binary], 'orvalis://localhost/', extraEnv);
+export function orvalisRuntime(binary, name = "Orvalis", extraEnv = {}) {
+  const runtime = new WebKitRuntime(name, [binary], "orvalis://localhost/", extraEnv);
   // The app loads its page anew when its web process ends unasked.
   runtime.reloadsAfterCrash = true;
   return runtime;
 }
 
 export function miniBrowserRuntime(pageUrl) {
-  return new WebKitRuntime('MiniBrowser', [MINIBROWSER, '--automation', pageUrl], pageUrl);
+  return new WebKitRuntime("MiniBrowser", [MINIBROWSER, "--automation", pageUrl], pageUrl);
 }
 
 // The same MiniBrowser with its web process in the bubblewrap sandbox that
 // Orvalis uses: the like-for-like floor.
 export function sandboxedMiniBrowserRuntime(pageUrl, extraEnv = {}) {
-  return new WebKitRuntime('MiniBrowser sandboxed', [MINIBROWSER, '--automation', pageUrl], pageUrl, {
-    ...extraEnv,
-    WEBKIT_FORCE_SANDBOX: '1',
-  });
+  return new WebKitRuntime(
+    "MiniBrowser sandboxed",
+    [MINIBROWSER, "--automation", pageUrl],
+    pageUrl,
+    {
+      ...extraEnv,
+      WEBKIT_FORCE_SANDBOX: "1",
+    },
+  );
 }
 
 // Debian's Chromium as an app window, with a fresh profile for every start.
 class ChromiumRuntime {
   constructor(pageUrl) {
-    this.name = 'Chromium';
+    this.name = "Chromium";
     this.pageUrl = pageUrl;
   }
 
   async start() {
-    this.profile = tempDir('orvalis-bench-chromium-');
+    this.profile = tempDir("orvalis-bench-chromium-");
     this.process = await startStamped([
       CHROMIUM,
       ...CHROMIUM_FLAGS,
       `--user-data-dir=${this.profile}`,
       `--window-size=${WIDTH},${HEIGHT}`,
-      '--remote-debugging-port=0',
+      "--remote-debugging-port=0",
       `--app=${this.pageUrl}`,
     ]);
     return this.process;
   }
 
   async attach() {
-    const port = await retry('Chromium: DevTools port', () =>
-      readFileSync(join(this.profile, 'DevToolsActivePort'), 'utf8').split('\n')[0],
+    const port = await retry(
+      "Chromium: DevTools port",
+      () => readFileSync(join(this.profile, "DevToolsActivePort"), "utf8").split("\n")[0],
     );
     this.browser = await connectChromium(port);
-    this.page = await retry('Chromium: page', () => {
-      const page = this.browser.contexts().flatMap((c) => c.pages()).find((p) => p.url().startsWith(this.pageUrl));
+    this.page = await retry("Chromium: page", () => {
+      const page = this.browser
+        .contexts()
+        .flatMap((c) => c.pages())
+        .find((p) => p.url().startsWith(this.pageUrl));
       if (!page) throw new Error(`no page shows ${this.pageUrl}`);
       return page;
     });

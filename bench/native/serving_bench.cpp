@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 #include <brotli/decode.h>
 
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 

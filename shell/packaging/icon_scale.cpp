@@ -32,9 +32,7 @@ std::vector<std::vector<Tap>> taps_for(int source_size, int target_size) {
   return taps;
 }
 
-std::uint8_t to_byte(double value) {
-  return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L));
-}
+std::uint8_t to_byte(double value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
 
 }  // namespace
 
@@ -57,7 +55,8 @@ WindowIcon scale_box(const WindowIcon& source, int size) {
       for (const Tap& y : row) {
         for (const Tap& x : column) {
           const double w = y.weight * x.weight;
-          const std::uint8_t* p = &source.rgba[static_cast<std::size_t>(y.index) * stride + static_cast<std::size_t>(x.index) * 4];
+          const std::uint8_t* p =
+              &source.rgba[static_cast<std::size_t>(y.index) * stride + static_cast<std::size_t>(x.index) * 4];
           const double a = p[3] / 255.0;
           for (std::size_t c = 0; c < 3; ++c) colour[c] += w * a * p[c];
           alpha += w * a;

@@ -58,9 +58,8 @@ class BundleTool : public testing::Test {
   fs::path root_;
 };
 
-const std::string kDocument =
-    R"(<!doctype html><script type="module" src="/assets/index-a.js"></script>)"
-    R"(<link rel="stylesheet" href="/assets/index-b.css"><div id="root"></div>)";
+const std::string kDocument = R"(<!doctype html><script type="module" src="/assets/index-a.js"></script>)"
+                              R"(<link rel="stylesheet" href="/assets/index-b.css"><div id="root"></div>)";
 
 TEST_F(BundleTool, WritesTheFilesInOrderWithTheScriptHash) {
   write_page({{"/index.html", kDocument}, {"/assets/index-a.js", "console.log(1);"}, {"/assets/index-b.css", "p{}"}});
@@ -102,7 +101,8 @@ TEST_F(BundleTool, RefusesAPageFolderThatIsNotOneDocumentScriptAndStylesheet) {
        {{"/index.html", kDocument}, {"/assets/index-a.js", "1"}, {"/assets/index-c.css", ""}},
        "/index.html does not load /assets/index-c.css"},
       {"inline script",
-       {{"/index.html", kDocument + "<script>alert(1)</script>"}, {"/assets/index-a.js", "1"},
+       {{"/index.html", kDocument + "<script>alert(1)</script>"},
+        {"/assets/index-a.js", "1"},
         {"/assets/index-b.css", ""}},
        "inline script"},
       {"name that cannot be a key",

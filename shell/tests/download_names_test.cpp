@@ -20,16 +20,11 @@ TEST(SafeDownloadName, KeepsOnlyTheLastComponent) {
     const char* suggested;
     const char* expected;
   } cases[] = {
-      {"probe.csv", "probe.csv"},
-      {"../../etc/passwd", "passwd"},
-      {"/tmp/x.csv", "x.csv"},
-      {"a/b/", "download"},
-      {"", "download"},
-      {".", "download"},
-      {"..", "download"},
-      {"dir/..", "download"},
-      {".hidden", ".hidden"},
-      {"name with spaces (1).csv", "name with spaces (1).csv"},
+      {"probe.csv", "probe.csv"}, {"../../etc/passwd", "passwd"},
+      {"/tmp/x.csv", "x.csv"},    {"a/b/", "download"},
+      {"", "download"},           {".", "download"},
+      {"..", "download"},         {"dir/..", "download"},
+      {".hidden", ".hidden"},     {"name with spaces (1).csv", "name with spaces (1).csv"},
   };
   for (const auto& c : cases) EXPECT_EQ(orvalis::safe_download_name(c.suggested), c.expected) << c.suggested;
 }
@@ -40,9 +35,8 @@ TEST(NumberedName, PutsTheNumberBeforeTheExtension) {
     int n;
     const char* expected;
   } cases[] = {
-      {"probe.csv", 0, "probe.csv"},         {"probe.csv", 1, "probe (1).csv"},
-      {"probe.csv", 12, "probe (12).csv"},   {"README", 2, "README (2)"},
-      {".hidden", 1, ".hidden (1)"},         {"archive.tar.gz", 1, "archive.tar (1).gz"},
+      {"probe.csv", 0, "probe.csv"}, {"probe.csv", 1, "probe (1).csv"}, {"probe.csv", 12, "probe (12).csv"},
+      {"README", 2, "README (2)"},   {".hidden", 1, ".hidden (1)"},     {"archive.tar.gz", 1, "archive.tar (1).gz"},
   };
   for (const auto& c : cases) EXPECT_EQ(orvalis::numbered_name(c.name, c.n), c.expected) << c.name << " " << c.n;
 }
@@ -109,8 +103,7 @@ TEST(DownloadNotSavedLine, IsOneLineOfAFixedForm) {
        "orvalis: download not saved: probe.csv: cannot create the folder /h/Downloads: Not a directory\n"},
       {"two\nlines.csv", "tab\there", "orvalis: download not saved: two?lines.csv: tab?here\n"},
       {"data:text/csv," + std::string(300, 'x'), "not made by the app's own page",
-       "orvalis: download not saved: data:text/csv," + std::string(186, 'x') +
-           "...: not made by the app's own page\n"},
+       "orvalis: download not saved: data:text/csv," + std::string(186, 'x') + "...: not made by the app's own page\n"},
       {std::string(199, 'x') + "\xC3\xA9" + "tail", "r",
        "orvalis: download not saved: " + std::string(199, 'x') + "...: r\n"},
   };

@@ -33,24 +33,24 @@ TEST(PageRequest, EveryUrlAnswersOneOfTheThreeBuiltFiles) {
       {o, Served::Document},
       {o + "/index.html", Served::Document},
       {o + "/index.html?tab=1#top", Served::Document},
-      {o + "/index", Served::Document},                   // key + ".html"
-      {o + "/assets/", Served::Document},                 // last resort
+      {o + "/index", Served::Document},    // key + ".html"
+      {o + "/assets/", Served::Document},  // last resort
       {o + "/settings", Served::Document},
-      {o + "/%69ndex.html", Served::Document},            // percent-decoded
-      {o + "/INDEX.HTML", Served::Document},              // keys are case-sensitive
+      {o + "/%69ndex.html", Served::Document},  // percent-decoded
+      {o + "/INDEX.HTML", Served::Document},    // keys are case-sensitive
       {o + "/missing.png", Served::Document},
       {o + js, Served::Script},
       {o + js + "?v=2#x", Served::Script},
-      {o + js + "/", Served::Script},                     // one trailing "/" dropped
+      {o + js + "/", Served::Script},  // one trailing "/" dropped
       {o + "/assets/%69" + js_name.substr(1), Served::Script},
       {o + css, Served::Stylesheet},
       {o + "/ASSETS" + css.substr(7), Served::Document},
-      {"https://example.com" + js, Served::Document},     // not our origin: no path
+      {"https://example.com" + js, Served::Document},  // not our origin: no path
       {"orvalis://localhost.evil" + js, Served::Document},
       {"orvalis://localhostassets/" + js_name, Served::Document},
       {o + "/%FF", Served::Document},
       {o + "/%00", Served::Document},
-      {o + "/%C3%28%E2%82", Served::Document},            // invalid UTF-8
+      {o + "/%C3%28%E2%82", Served::Document},  // invalid UTF-8
       {o + "/%", Served::Document},
       {o + "/../index.html", Served::Document},
       {o + "/assets/../../etc/passwd", Served::Document},
@@ -108,10 +108,10 @@ TEST(PageRequest, PathIsCutDecodedAndRepaired) {
       {o + "/%FF", "\xEF\xBF\xBD"},
       {o + "/%00", std::string("\0", 1)},
       {o + "/%C3%28", "\xEF\xBF\xBD("},
-      {o + "/%E2%82", "\xEF\xBF\xBD"},                               // truncated sequence: one U+FFFD
-      {o + "/%ED%A0%80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},    // encoded surrogate
-      {o + "/%C0%AF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                   // overlong "/"
-      {o + "/a%2", "a%2"},                                           // malformed escapes stay
+      {o + "/%E2%82", "\xEF\xBF\xBD"},                             // truncated sequence: one U+FFFD
+      {o + "/%ED%A0%80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // encoded surrogate
+      {o + "/%C0%AF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                 // overlong "/"
+      {o + "/a%2", "a%2"},                                         // malformed escapes stay
       {o + "/%zz", "%zz"},
       {o + "/%2F", "/"},  // decoded after the trailing "/" was dropped
       {"https://example.com/a", "index.html"},
@@ -161,8 +161,9 @@ TEST(PageRequest, AnUndecodableEntryCountsAsMissingAndTheChainContinues) {
   const PageAnswer settings = answer_page_request(bundle.bundle(), config, "orvalis://localhost/settings");
   EXPECT_EQ(text_of(settings.body), "<p>settings</p>");
   EXPECT_EQ(settings.content_type, "text/html");
-  EXPECT_EQ(settings.csp, "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; "
-                          "script-src 'self' 'sha256-h'");
+  EXPECT_EQ(settings.csp,
+            "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; "
+            "script-src 'self' 'sha256-h'");
 }
 
 TEST(PageRequest, DocumentBytesAreRepairedAsUtf8OtherFilesAreSentAsStored) {

@@ -26,7 +26,7 @@ TEST(PermissionTable, Holds92FrameworkCommandsInNineAreasForMainOnly) {
     EXPECT_FALSE(table.allows(p.command, "")) << p.command;
   }
   const std::map<std::string_view, int> expected = {
-      {"window", 28}, {"menu", 22}, {"tray", 12}, {"app", 8}, {"path", 8},
+      {"window", 28}, {"menu", 22}, {"tray", 12},   {"app", 8},       {"path", 8},
       {"image", 5},   {"event", 4}, {"webview", 4}, {"resources", 1},
   };
   EXPECT_EQ(per_area, expected);
@@ -36,8 +36,9 @@ TEST(PermissionTable, Holds92FrameworkCommandsInNineAreasForMainOnly) {
 
 TEST(PermissionTable, AllowsNothingUnlisted) {
   const PermissionTable table = make_permission_table();
-  for (std::string_view name : {"local_security_posture", "plugin:window|INNER_SIZE", "plugin:window|inner_size ",
-                                "plugin:window|", "plugin:fs|read_file", "plugin:shell|open", "window|inner_size", ""}) {
+  for (std::string_view name :
+       {"local_security_posture", "plugin:window|INNER_SIZE", "plugin:window|inner_size ", "plugin:window|",
+        "plugin:fs|read_file", "plugin:shell|open", "window|inner_size", ""}) {
     EXPECT_FALSE(table.allows(name, "main")) << name;
   }
 }

@@ -18,8 +18,9 @@ TEST(RunOnPosixThread, ReportsTheErrorWhenTheThreadCannotBeCreated) {
 }
 
 TEST(RunOnPosixThread, CarriesAnEscapedExceptionBackToTheCaller) {
-  EXPECT_THROW(static_cast<void>(run_on_posix_thread("thrower", kContextThreadStack, [] { throw std::logic_error("x"); })),
-               std::logic_error);
+  EXPECT_THROW(
+      static_cast<void>(run_on_posix_thread("thrower", kContextThreadStack, [] { throw std::logic_error("x"); })),
+      std::logic_error);
 }
 
 }  // namespace

@@ -38,7 +38,10 @@ for (const expected of EXPORTS) {
     for (const got of [first, second]) {
       assert.equal(got.name, expected.fileName);
       assert.equal(got.bytes.length, expected.size);
-      assert.ok(got.bytes.equals(expected.bytes), `bytes of ${got.name}:\n${got.bytes.toString("utf8")}`);
+      assert.ok(
+        got.bytes.equals(expected.bytes),
+        `bytes of ${got.name}:\n${got.bytes.toString("utf8")}`,
+      );
     }
     assert.deepEqual(keyedRecords(readCsv(first.bytes.toString("utf8"))), expected.records);
     assert.deepEqual(await app.page.evaluate(readScreen), shownBefore);
@@ -50,15 +53,28 @@ for (const expected of EXPORTS) {
 // one, or a lost quote could read back as the right records.
 test("the test's CSV reader: quoted fields, doubled quotes, commas and line feeds inside quotes", () => {
   const cases = [
-    ['a,b\n"1","2"', [["a", "b"], ["1", "2"]]],
+    [
+      'a,b\n"1","2"',
+      [
+        ["a", "b"],
+        ["1", "2"],
+      ],
+    ],
     ['h\n"say ""hi"""', [["h"], ['say "hi"']]],
-    ['h,i\n"x, y","line\nbreak"', [["h", "i"], ["x, y", "line\nbreak"]]],
+    [
+      'h,i\n"x, y","line\nbreak"',
+      [
+        ["h", "i"],
+        ["x, y", "line\nbreak"],
+      ],
+    ],
     ['h\n""', [["h"], [""]]],
     ["h\nplain", [["h"], ["plain"]]],
     ["h\n", [["h"], [""]]],
     ['h\r\n"1"', [["h\r"], ["1"]]],
   ];
-  for (const [text, records] of cases) assert.deepEqual(readCsv(text), records, JSON.stringify(text));
+  for (const [text, records] of cases)
+    assert.deepEqual(readCsv(text), records, JSON.stringify(text));
   for (const damaged of ['h\n"open', 'h\n"a"b', 'h\na"b']) {
     assert.throws(() => readCsv(damaged), /CSV:/, JSON.stringify(damaged));
   }

@@ -62,7 +62,8 @@ async function expectedDirectives(page) {
   ]);
 }
 
-const activeLabels = (entries) => entries.filter((e) => e.className === "nav-item active").map((e) => e.label);
+const activeLabels = (entries) =>
+  entries.filter((e) => e.className === "nav-item active").map((e) => e.label);
 
 test("first display: brand, fourteen entries in order, Dashboard active, policy served and kept", async (t) => {
   const app = await openApp(harness);
@@ -70,7 +71,10 @@ test("first display: brand, fourteen entries in order, Dashboard active, policy 
   const { page, response } = app;
 
   assert.equal(response.headers()["content-type"], "text/html");
-  assert.deepEqual(directives(response.headers()["content-security-policy"]), await expectedDirectives(page));
+  assert.deepEqual(
+    directives(response.headers()["content-security-policy"]),
+    await expectedDirectives(page),
+  );
   assert.deepEqual(
     await page.$eval(".sidebar .brand", (brand) => ({
       mark: brand.querySelector(".brand-mark").textContent,
@@ -80,10 +84,16 @@ test("first display: brand, fourteen entries in order, Dashboard active, policy 
     { mark: "OV", name: "Orvalis", sub: "Local v1" },
   );
   const entries = await sidebar(page);
-  assert.deepEqual(entries.map((e) => e.label), LABELS);
+  assert.deepEqual(
+    entries.map((e) => e.label),
+    LABELS,
+  );
   assert.ok(entries.every((e) => e.type === "button" && /^nav-item( active)?$/.test(e.className)));
   assert.deepEqual(activeLabels(entries), ["Dashboard"]);
-  assert.equal(await page.$$eval(".app-shell > *", (kids) => kids.map((k) => k.tagName).join()), "ASIDE,MAIN");
+  assert.equal(
+    await page.$$eval(".app-shell > *", (kids) => kids.map((k) => k.tagName).join()),
+    "ASIDE,MAIN",
+  );
   assert.deepEqual(await app.problems(), []);
 });
 
@@ -118,5 +128,8 @@ test("the served policy is enforced and its violations are reported", async (t) 
   });
   assert.equal(await app.page.evaluate(() => window.__inlineRan), undefined);
   const problems = await app.problems();
-  assert.ok(problems.some((p) => p.startsWith("policy violation: script-src")), problems.join("\n"));
+  assert.ok(
+    problems.some((p) => p.startsWith("policy violation: script-src")),
+    problems.join("\n"),
+  );
 });

@@ -11,24 +11,63 @@ const HEIGHT = 860;
 // and below, 720px and below.
 const STAGES = {
   wide: {
-    shell: "column", position: "static", nav: 1, h1: "34px", padding: "28px", action: "right",
+    shell: "column",
+    position: "static",
+    nav: 1,
+    h1: "34px",
+    padding: "28px",
+    action: "right",
     grids: {
-      ".metric-grid": 4, ".engine-grid": 4, ".form-band": 3, ".scenario-grid": 6, ".rule-grid": 3,
-      ".rule-grid.compact": 3, ".two-column": 2, ".question-grid": 2, ".settings-grid": 2, ".allocation-row": 3,
+      ".metric-grid": 4,
+      ".engine-grid": 4,
+      ".form-band": 3,
+      ".scenario-grid": 6,
+      ".rule-grid": 3,
+      ".rule-grid.compact": 3,
+      ".two-column": 2,
+      ".question-grid": 2,
+      ".settings-grid": 2,
+      ".allocation-row": 3,
     },
   },
   mid: {
-    shell: "top", position: "sticky", nav: 3, h1: "34px", padding: "28px", action: "right",
+    shell: "top",
+    position: "sticky",
+    nav: 3,
+    h1: "34px",
+    padding: "28px",
+    action: "right",
     grids: {
-      ".metric-grid": 2, ".engine-grid": 2, ".form-band": 2, ".scenario-grid": 2, ".rule-grid": 3,
-      ".rule-grid.compact": 3, ".two-column": 2, ".question-grid": 2, ".settings-grid": 2, ".allocation-row": 3,
+      ".metric-grid": 2,
+      ".engine-grid": 2,
+      ".form-band": 2,
+      ".scenario-grid": 2,
+      ".rule-grid": 3,
+      ".rule-grid.compact": 3,
+      ".two-column": 2,
+      ".question-grid": 2,
+      ".settings-grid": 2,
+      ".allocation-row": 3,
     },
   },
   narrow: {
-    shell: "top", position: "sticky", nav: 1, h1: "28px", padding: "18px", action: "below",
+    shell: "top",
+    position: "sticky",
+    nav: 1,
+    h1: "28px",
+    padding: "18px",
+    action: "below",
     grids: {
-      ".metric-grid": 1, ".engine-grid": 1, ".form-band": 1, ".scenario-grid": 1, ".rule-grid": 1,
-      ".rule-grid.compact": 1, ".two-column": 1, ".question-grid": 1, ".settings-grid": 1, ".allocation-row": 1,
+      ".metric-grid": 1,
+      ".engine-grid": 1,
+      ".form-band": 1,
+      ".scenario-grid": 1,
+      ".rule-grid": 1,
+      ".rule-grid.compact": 1,
+      ".two-column": 1,
+      ".question-grid": 1,
+      ".settings-grid": 1,
+      ".allocation-row": 1,
     },
   },
 };
@@ -62,8 +101,10 @@ after(async () => {
 // Shows the screen of a sidebar entry.
 async function show(label) {
   await app.page.getByRole("button", { name: label, exact: true }).click();
-  await app.page.waitForFunction((title) => document.querySelector("main.screen h1")?.textContent === title,
-    SCREENS.find((s) => s.label === label).title);
+  await app.page.waitForFunction(
+    (title) => document.querySelector("main.screen h1")?.textContent === title,
+    SCREENS.find((s) => s.label === label).title,
+  );
 }
 
 // Everything the reflow table checks, measured in one pass on the screen
@@ -80,7 +121,9 @@ function measure(gridSelectors) {
   const screen = document.querySelector(".app-shell > main.screen");
   const title = screen.querySelector(".screen-title");
   const [block, action] = [...title.children].map(box);
-  const navLefts = [...document.querySelectorAll("nav .nav-item")].map((b) => Math.round(box(b).left));
+  const navLefts = [...document.querySelectorAll("nav .nav-item")].map((b) =>
+    Math.round(box(b).left),
+  );
   const grids = {};
   for (const selector of gridSelectors) {
     const found = [...screen.querySelectorAll(selector)];
@@ -131,12 +174,14 @@ async function measureEveryScreen(gridSelectors) {
 function gridsOfAll(measured) {
   const counts = {};
   for (const { grids } of Object.values(measured)) {
-    for (const [selector, seen] of Object.entries(grids)) counts[selector] = [...new Set([...(counts[selector] ?? []), ...seen])];
+    for (const [selector, seen] of Object.entries(grids))
+      counts[selector] = [...new Set([...(counts[selector] ?? []), ...seen])];
   }
   return counts;
 }
 
-const byLabel = (measured, pick) => Object.fromEntries(Object.entries(measured).map(([label, m]) => [label, pick(m)]));
+const byLabel = (measured, pick) =>
+  Object.fromEntries(Object.entries(measured).map(([label, m]) => [label, pick(m)]));
 
 for (const { width, stage, tableScrolls, pageFits } of WIDTHS) {
   test(`layout at a viewport ${width}px wide`, async () => {
@@ -145,24 +190,41 @@ for (const { width, stage, tableScrolls, pageFits } of WIDTHS) {
     const { grids, action, ...frame } = expected;
     const measured = await measureEveryScreen(Object.keys(grids));
 
-    assert.deepEqual(byLabel(measured, (m) => m.frame), byLabel(measured, () => frame));
-    const actions = Object.values(measured).map((m) => m.action).filter((a) => a !== null);
+    assert.deepEqual(
+      byLabel(measured, (m) => m.frame),
+      byLabel(measured, () => frame),
+    );
+    const actions = Object.values(measured)
+      .map((m) => m.action)
+      .filter((a) => a !== null);
     assert.ok(actions.length > 0, "some screen has an action in its title row");
-    assert.deepEqual(actions, actions.map(() => action));
+    assert.deepEqual(
+      actions,
+      actions.map(() => action),
+    );
     assert.deepEqual(
       gridsOfAll(measured),
       Object.fromEntries(Object.entries(grids).map(([selector, count]) => [selector, [count]])),
     );
     const wraps = Object.values(measured).flatMap((m) => m.tableScrolls);
     assert.ok(wraps.length > 0, "some screen has a table");
-    assert.deepEqual(wraps, wraps.map(() => tableScrolls));
+    assert.deepEqual(
+      wraps,
+      wraps.map(() => tableScrolls),
+    );
     assert.deepEqual(
       Object.values(measured).flatMap((m) => m.wrapInsideScreen),
       wraps.map(() => true),
     );
     const fits = (m) => (width >= 320 && !pageFits ? !m.scenarioGrid : pageFits);
-    assert.ok(Object.values(measured).some((m) => m.scenarioGrid), "some screen has a scenario grid");
-    assert.deepEqual(byLabel(measured, (m) => m.pageFits), byLabel(measured, fits));
+    assert.ok(
+      Object.values(measured).some((m) => m.scenarioGrid),
+      "some screen has a scenario grid",
+    );
+    assert.deepEqual(
+      byLabel(measured, (m) => m.pageFits),
+      byLabel(measured, fits),
+    );
   });
 }
 
@@ -177,7 +239,10 @@ test("the sidebar scrolls away with the page above 1100px and stays in view at 1
     await app.page.setViewportSize({ width, height: HEIGHT });
     const got = await app.page.evaluate(() => {
       window.scrollTo(0, 300);
-      return { scrolled: window.scrollY, top: document.querySelector(".sidebar").getBoundingClientRect().top };
+      return {
+        scrolled: window.scrollY,
+        top: document.querySelector(".sidebar").getBoundingClientRect().top,
+      };
     });
     assert.deepEqual(got, { scrolled: 300, top }, `at ${width}px`);
   }
@@ -225,13 +290,20 @@ test("weights, tones and card icons", async () => {
   await app.page.setViewportSize({ width: 1280, height: HEIGHT });
   const one = async (selector, property) => (await styleOnSomeScreen(selector, [property]))[0];
   const got = {
-    weights: [await one("h1", "fontWeight"), await one("h2", "fontWeight"), await one("th", "fontWeight")],
+    weights: [
+      await one("h1", "fontWeight"),
+      await one("h2", "fontWeight"),
+      await one("th", "fontWeight"),
+    ],
     untoned: await untonedMetricColour(),
     neutral: await one(".metric-neutral", "color"),
     pageText: await one(":root", "color"),
     engineIcon: await styleOnSomeScreen(".engine:not(.agent-card) svg", ["color", "marginBottom"]),
     agentIcon: await styleOnSomeScreen(".agent-card-top svg", ["color", "marginBottom"]),
-    minHeights: [await one(".engine:not(.agent-card)", "minHeight"), await one(".agent-card", "minHeight")],
+    minHeights: [
+      await one(".engine:not(.agent-card)", "minHeight"),
+      await one(".agent-card", "minHeight"),
+    ],
   };
   const blue = "rgb(34, 102, 170)";
   assert.deepEqual(got, {

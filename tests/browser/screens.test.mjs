@@ -30,7 +30,12 @@ test("every screen opens from its entry, with its title and content, without err
     await openScreen(tour.page, screen.label);
     const shown = await tour.page.evaluate(readScreen);
     assert.deepEqual(
-      { eyebrow: shown.eyebrow, title: shown.title, active: shown.active, hasText: shown.text.includes(screen.text) },
+      {
+        eyebrow: shown.eyebrow,
+        title: shown.title,
+        active: shown.active,
+        hasText: shown.text.includes(screen.text),
+      },
       { eyebrow: screen.eyebrow, title: screen.title, active: [screen.label], hasText: true },
       screen.id,
     );
@@ -55,11 +60,29 @@ const RULES = { wide: 3, mid: 3, narrow: 1 };
 const SCENARIOS = { wide: 6, mid: 2, narrow: 1 };
 
 const REFLOW = [
-  { screen: "dashboard", grids: [{ selector: ".metric-grid", items: 8, perRow: WIDE4 }, { selector: ".two-column", items: 2, perRow: PAIR }] },
-  { screen: "deposits", grids: [{ selector: ".form-band", items: 3, perRow: FORM }, { selector: ".rule-grid", items: 3, perRow: RULES }] },
+  {
+    screen: "dashboard",
+    grids: [
+      { selector: ".metric-grid", items: 8, perRow: WIDE4 },
+      { selector: ".two-column", items: 2, perRow: PAIR },
+    ],
+  },
+  {
+    screen: "deposits",
+    grids: [
+      { selector: ".form-band", items: 3, perRow: FORM },
+      { selector: ".rule-grid", items: 3, perRow: RULES },
+    ],
+  },
   { screen: "strategy", grids: [{ selector: ".engine-grid", items: 4, perRow: WIDE4 }] },
   { screen: "risk", grids: [{ selector: ".question-grid", items: 7, perRow: PAIR }] },
-  { screen: "options-chain", grids: [{ selector: ".form-band", items: 5, perRow: FORM }, { selector: ".metric-grid", items: 4, perRow: WIDE4 }] },
+  {
+    screen: "options-chain",
+    grids: [
+      { selector: ".form-band", items: 5, perRow: FORM },
+      { selector: ".metric-grid", items: 4, perRow: WIDE4 },
+    ],
+  },
   {
     screen: "backtesting",
     grids: [
@@ -85,7 +108,13 @@ const REFLOW = [
     ],
   },
   { screen: "data", grids: [{ selector: ".engine-grid", items: 5, perRow: WIDE4 }] },
-  { screen: "settings", grids: [{ selector: ".settings-grid", items: 10, perRow: PAIR }, { selector: ".form-band", items: 4, perRow: FORM }] },
+  {
+    screen: "settings",
+    grids: [
+      { selector: ".settings-grid", items: 10, perRow: PAIR },
+      { selector: ".form-band", items: 4, perRow: FORM },
+    ],
+  },
 ];
 
 // Row lengths of `items` laid out `perRow` to a row: 5 by 3 is [3, 2].
@@ -137,20 +166,29 @@ for (const { screen: id, grids } of REFLOW) {
 test("the six profile buttons stand in one row and wrap when the screen is too narrow for them", async () => {
   await app.page.setViewportSize({ width: 1280, height: HEIGHT });
   await openScreen(app.page, "Strategy Selection");
-  const strip = () => app.page.evaluate(rowShapes, [".profile-strip"]).then((got) => got[".profile-strip"]);
+  const strip = () =>
+    app.page.evaluate(rowShapes, [".profile-strip"]).then((got) => got[".profile-strip"]);
   assert.deepEqual(await strip(), [[6]]);
   await app.page.setViewportSize({ width: 1100, height: HEIGHT });
   assert.deepEqual(await strip(), [[6]]);
   await app.page.setViewportSize({ width: 420, height: HEIGHT });
   const narrow = await strip();
-  assert.ok(narrow[0].length > 1 && narrow[0].reduce((a, b) => a + b) === 6, `at 420px: ${JSON.stringify(narrow)}`);
+  assert.ok(
+    narrow[0].length > 1 && narrow[0].reduce((a, b) => a + b) === 6,
+    `at 420px: ${JSON.stringify(narrow)}`,
+  );
   assert.deepEqual(await app.problems(), []);
 });
 
 test("notice-band icons keep their 18px size beside text of several lines", async (t) => {
   const tour = await openApp(harness, { width: 1101, height: HEIGHT });
   t.after(() => tour.close());
-  for (const label of ["Dashboard", "Covered Call Screener", "Agent Monitor", "Local Data Manager"]) {
+  for (const label of [
+    "Dashboard",
+    "Covered Call Screener",
+    "Agent Monitor",
+    "Local Data Manager",
+  ]) {
     await openScreen(tour.page, label);
     const sizes = await tour.page.$$eval(".notice-band > svg", (icons) =>
       icons.map((icon) => {

@@ -46,15 +46,27 @@ test("the reset comes first, then exactly the nine utilities, then the applicati
   const rules = await topLevelRules();
   const first = rules.findIndex((r) => r.selector === UTILITIES[0]);
   assert.ok(first > 0, "the utilities follow the reset");
-  assert.match(rules[0].selector, /^\*, ::?before, ::?after, ::backdrop$/, "custom property defaults open the head");
+  assert.match(
+    rules[0].selector,
+    /^\*, ::?before, ::?after, ::backdrop$/,
+    "custom property defaults open the head",
+  );
   for (const rule of rules.slice(0, first)) {
-    assert.doesNotMatch(rule.selector ?? "", /(^|[\s,])\./, `reset rule without classes: ${rule.selector}`);
+    assert.doesNotMatch(
+      rule.selector ?? "",
+      /(^|[\s,])\./,
+      `reset rule without classes: ${rule.selector}`,
+    );
   }
   assert.deepEqual(
     rules.slice(first, first + UTILITIES.length).map((r) => r.selector),
     UTILITIES,
   );
-  assert.equal(rules[first + UTILITIES.length].selector, ":root", "application rules follow at once");
+  assert.equal(
+    rules[first + UTILITIES.length].selector,
+    ":root",
+    "application rules follow at once",
+  );
   const utilityCount = rules.filter((r) => UTILITIES.includes(r.selector)).length;
   assert.equal(utilityCount, UTILITIES.length, "no utility appears twice");
 });

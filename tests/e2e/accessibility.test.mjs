@@ -5,7 +5,13 @@
 // headers; no control or icon is left without a name.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { accessibilityClient, byRole, nodes, startAccessibilityBus, withAccessibility } from "./lib/accessibility.mjs";
+import {
+  accessibilityClient,
+  byRole,
+  nodes,
+  startAccessibilityBus,
+  withAccessibility,
+} from "./lib/accessibility.mjs";
 import { appWindow, freshHome, pageDrawn, startRelease, waitFor } from "./lib/app.mjs";
 import { SCREENS } from "../lib/screens.mjs";
 
@@ -14,7 +20,16 @@ const CONTROL_ROLES = new Set(["combo box", "entry", "spin button", "check box",
 const NAMED_ROLES = new Set([...CONTROL_ROLES, "push button", "image", "link", "menu item"]);
 // How many tables each screen shows; the others show none.
 const TABLES = { "covered-calls": 1, robustness: 1, research: 1, agents: 4, recommendations: 1 };
-const SCREENER_COLUMNS = ["Ticker", "Name", "Score", "Trend", "Liquidity", "Premium", "Assignment", "Risk"];
+const SCREENER_COLUMNS = [
+  "Ticker",
+  "Name",
+  "Score",
+  "Trend",
+  "Liquidity",
+  "Premium",
+  "Assignment",
+  "Risk",
+];
 const TOGGLES = [
   "Offline mode",
   "Optional market data downloads",
@@ -57,7 +72,11 @@ const isCurrent = (entry) => entry.attributes.current === "page";
 function treeShowing(title) {
   return waitFor(`the accessible heading "${title}"`, async () => {
     const doc = documentOf(await client.tree());
-    return doc && byRole(doc, "heading").some((h) => h.name === title && h.attributes.level === "1") && doc;
+    return (
+      doc &&
+      byRole(doc, "heading").some((h) => h.name === title && h.attributes.level === "1") &&
+      doc
+    );
   });
 }
 
@@ -74,7 +93,9 @@ function labelledControls(doc) {
 }
 
 function unnamed(doc) {
-  return [...nodes(doc)].filter((n) => NAMED_ROLES.has(n.role) && !n.name?.trim()).map((n) => n.role);
+  return [...nodes(doc)]
+    .filter((n) => NAMED_ROLES.has(n.role) && !n.name?.trim())
+    .map((n) => n.role);
 }
 
 test("the sidebar: fourteen buttons named by their labels, the first one current", async () => {
@@ -84,7 +105,10 @@ test("the sidebar: fourteen buttons named by their labels, the first one current
     entries.map((e) => e.name),
     SCREENS.map((s) => s.label),
   );
-  assert.deepEqual(entries.filter(isCurrent).map((e) => e.name), [SCREENS[0].label]);
+  assert.deepEqual(
+    entries.filter(isCurrent).map((e) => e.name),
+    [SCREENS[0].label],
+  );
 });
 
 test("every screen from its entry's action: heading, current entry, named controls and column headers", async () => {
@@ -95,16 +119,31 @@ test("every screen from its entry's action: heading, current entry, named contro
     const where = screen.id;
 
     const entries = byRole(navigation(doc), "push button");
-    assert.deepEqual(entries.filter(isCurrent).map((e) => e.name), [screen.label], `${where}: current entry`);
-    assert.equal(byRole(doc, "heading")[0].name, screen.title, `${where}: the first heading is the title`);
+    assert.deepEqual(
+      entries.filter(isCurrent).map((e) => e.name),
+      [screen.label],
+      `${where}: current entry`,
+    );
+    assert.equal(
+      byRole(doc, "heading")[0].name,
+      screen.title,
+      `${where}: the first heading is the title`,
+    );
 
     const controls = labelledControls(doc);
     controlsSeen += controls.length;
     // A toggle row's text names its checkbox and is not given again as the
     // label's own text: those names are checked against the texts themselves.
-    const [captioned, toggles] = [controls.filter((c) => c.caption), controls.filter((c) => !c.caption)];
+    const [captioned, toggles] = [
+      controls.filter((c) => c.caption),
+      controls.filter((c) => !c.caption),
+    ];
     for (const control of captioned) {
-      assert.equal(control.name, control.caption, `${where}: a ${control.role}'s name is its caption`);
+      assert.equal(
+        control.name,
+        control.caption,
+        `${where}: a ${control.role}'s name is its caption`,
+      );
     }
     assert.deepEqual(
       toggles.map((c) => `${c.role} ${c.name}`),
@@ -122,7 +161,10 @@ test("every screen from its entry's action: heading, current entry, named contro
       }
     }
     if (screen.id === "covered-calls") {
-      assert.deepEqual(tables[0].columns.map((h) => h.text), SCREENER_COLUMNS);
+      assert.deepEqual(
+        tables[0].columns.map((h) => h.text),
+        SCREENER_COLUMNS,
+      );
     }
 
     assert.deepEqual(unnamed(doc), [], `${where}: every control and icon has a name`);

@@ -31,11 +31,20 @@ test("local_security_posture answers the same 147 bytes every time, with or with
     ["local_security_posture", { verbose: true, nested: [1, "two", null] }],
     ["local_security_posture", "text"],
   ];
-  assert.deepEqual(await invokeAll(calls), calls.map(() => ({ reply: POSTURE })));
+  assert.deepEqual(
+    await invokeAll(calls),
+    calls.map(() => ({ reply: POSTURE })),
+  );
 });
 
 test("any other name fails with the not-found text, as a plain string", async () => {
-  const names = ["Local_Security_Posture", "local_security", "local_security_posture ", "", "plugin:app|version_x"];
+  const names = [
+    "Local_Security_Posture",
+    "local_security",
+    "local_security_posture ",
+    "",
+    "plugin:app|version_x",
+  ];
   const outcomes = await invokeAll(names.map((name) => [name]));
   assert.deepEqual(
     outcomes.slice(0, 4),
@@ -109,7 +118,10 @@ async function callFromFrame(frame) {
 
 test("calls from srcdoc and blank frames are not allowed", async () => {
   const refused = "Command local_security_posture not allowed by ACL";
-  assert.deepEqual(await callFromFrame({ srcdoc: "<p>inline</p>" }), { error: refused, location: "about:srcdoc" });
+  assert.deepEqual(await callFromFrame({ srcdoc: "<p>inline</p>" }), {
+    error: refused,
+    location: "about:srcdoc",
+  });
   assert.deepEqual(await callFromFrame({}), { error: refused, location: "about:blank" });
 });
 
@@ -129,13 +141,25 @@ test("a message over 1 MiB is refused with its size, and the next call still ans
   const LIMIT = 1048576;
   const cases = [
     { what: "2 MiB of arguments", char: "a", count: 2 * LIMIT, refused: true },
-    { what: "600,000 two-byte characters (1.2 MB, fewer characters than the limit)", char: "é", count: 600_000, refused: true },
+    {
+      what: "600,000 two-byte characters (1.2 MB, fewer characters than the limit)",
+      char: "é",
+      count: 600_000,
+      refused: true,
+    },
     { what: "exactly 1 MiB", char: "a", bytes: LIMIT, refused: false },
     { what: "one byte over", char: "a", bytes: LIMIT + 1, refused: true },
   ];
   const where = await app.session.execute("return [location.href, location.origin]");
   const messageBytes = (pad) =>
-    Buffer.byteLength(JSON.stringify({ cmd: "local_security_posture", url: where[0], origin: where[1], args: { pad } }));
+    Buffer.byteLength(
+      JSON.stringify({
+        cmd: "local_security_posture",
+        url: where[0],
+        origin: where[1],
+        args: { pad },
+      }),
+    );
   const counted = cases.map((c) => ({ ...c, count: c.count ?? c.bytes - messageBytes("") }));
 
   const outcomes = await inPage(
@@ -157,7 +181,9 @@ test("a message over 1 MiB is refused with its size, and the next call still ans
     outcomes.map((outcome, index) => ({ what: counted[index].what, outcome })),
     counted.map((c) => {
       const bytes = messageBytes(c.char.repeat(c.count));
-      const first = c.refused ? { error: `bridge message too large: ${bytes} bytes (limit ${LIMIT})` } : { reply: POSTURE };
+      const first = c.refused
+        ? { error: `bridge message too large: ${bytes} bytes (limit ${LIMIT})` }
+        : { reply: POSTURE };
       return { what: c.what, outcome: [first, { reply: POSTURE }] };
     }),
   );

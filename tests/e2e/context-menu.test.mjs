@@ -43,7 +43,15 @@ async function menuOver(html, setup) {
        return [Math.round(r.x + 10), Math.round(r.y + r.height / 2), window.innerHeight];`,
     );
     const { height } = await windowInfo(window);
-    await run("xdotool", ["mousemove", "--window", window, String(x), String(y + height - viewHeight), "click", "3"]);
+    await run("xdotool", [
+      "mousemove",
+      "--window",
+      window,
+      String(x),
+      String(y + height - viewHeight),
+      "click",
+      "3",
+    ]);
     const { stdout } = await run("/usr/bin/python3", [POPUP_MENU, "io.orvalis.Orvalis", "30"]);
     return stdout.trim().split("\n");
   } finally {
@@ -54,8 +62,16 @@ async function menuOver(html, setup) {
 
 test("the menu of a text field and of selected text holds only editing items", async () => {
   const cases = [
-    ['<input value="some text">', "(box) => box.firstElementChild.focus()", ["Cut", "Copy", "Paste", "Delete", "Select All"]],
-    ["<p>selected text</p>", "(box) => getSelection().selectAllChildren(box.firstElementChild)", ["Copy"]],
+    [
+      '<input value="some text">',
+      "(box) => box.firstElementChild.focus()",
+      ["Cut", "Copy", "Paste", "Delete", "Select All"],
+    ],
+    [
+      "<p>selected text</p>",
+      "(box) => getSelection().selectAllChildren(box.firstElementChild)",
+      ["Copy"],
+    ],
   ];
   for (const [html, setup, items] of cases) {
     assert.deepEqual(await menuOver(html, setup), items, html);

@@ -33,7 +33,14 @@ function readControls() {
   return [...document.querySelectorAll("main.screen label")].map((label) => {
     const control = label.querySelector("input, select");
     const { x, y, width, height } = control.getBoundingClientRect();
-    return { tag: control.tagName.toLowerCase(), caption: label.firstChild.textContent, x, y, width, height };
+    return {
+      tag: control.tagName.toLowerCase(),
+      caption: label.firstChild.textContent,
+      x,
+      y,
+      width,
+      height,
+    };
   });
 }
 
@@ -54,7 +61,12 @@ function samples(image, { tag, x, y, width, height }) {
   return found;
 }
 
-const EXPECTED = { field: [FIELD, FLAT], border: [BORDER, FLAT], corner: [PAGE, EDGE], arrow: [TEXT, EDGE] };
+const EXPECTED = {
+  field: [FIELD, FLAT],
+  border: [BORDER, FLAT],
+  corner: [PAGE, EDGE],
+  arrow: [TEXT, EDGE],
+};
 
 let app;
 let harness;
@@ -79,7 +91,10 @@ async function inWebKitGTK(id) {
   await session.click((await sidebarEntries(session)).get(screen.label));
   assert.equal((await shownScreen(session)).title, screen.title);
   await inPage(session, "requestAnimationFrame(() => requestAnimationFrame(() => done(true)));");
-  return { png: await session.screenshot(), controls: await session.execute(`return (${readControls})()`) };
+  return {
+    png: await session.screenshot(),
+    controls: await session.execute(`return (${readControls})()`),
+  };
 }
 
 async function inChromium(id) {
@@ -121,11 +136,15 @@ for (const id of ["risk", "options-chain"]) {
         if (!(what in seen.webkitgtk)) continue;
         for (const engine of ["webkitgtk", "chromium"]) {
           if (distance(seen[engine][what], colour) > tolerance) {
-            problems.push(`${engine} ${control.tag} "${control.caption}" ${what} ${hexOf(seen[engine][what])}, want ${hexOf(colour)}`);
+            problems.push(
+              `${engine} ${control.tag} "${control.caption}" ${what} ${hexOf(seen[engine][what])}, want ${hexOf(colour)}`,
+            );
           }
         }
         if (distance(seen.webkitgtk[what], seen.chromium[what]) > tolerance) {
-          problems.push(`${control.tag} "${control.caption}" ${what}: WebKitGTK ${hexOf(seen.webkitgtk[what])}, Chromium ${hexOf(seen.chromium[what])}`);
+          problems.push(
+            `${control.tag} "${control.caption}" ${what}: WebKitGTK ${hexOf(seen.webkitgtk[what])}, Chromium ${hexOf(seen.chromium[what])}`,
+          );
         }
       }
     });

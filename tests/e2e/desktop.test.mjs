@@ -12,10 +12,12 @@ const run = promisify(execFile);
 // A desktop entry's id is its file name.
 const ENTRY_FILE = path.join(ROOT, "shell/packaging/io.orvalis.Orvalis.desktop");
 const ENTRY_ID = path.basename(ENTRY_FILE, ".desktop");
-const entryKey = (key) => new RegExp(`^${key}=(.*)$`, "m").exec(fs.readFileSync(ENTRY_FILE, "utf8"))?.[1];
+const entryKey = (key) =>
+  new RegExp(`^${key}=(.*)$`, "m").exec(fs.readFileSync(ENTRY_FILE, "utf8"))?.[1];
 
 // GLib's warnings and criticals, from GTK, WebKit or our own code.
-const complaints = (stderr) => stderr.split("\n").filter((line) => /\b(CRITICAL|WARNING) \*\*/.test(line));
+const complaints = (stderr) =>
+  stderr.split("\n").filter((line) => /\b(CRITICAL|WARNING) \*\*/.test(line));
 
 test("the release build's window carries the desktop entry's id as WM_CLASS, and starts without a GTK complaint", async () => {
   const home = freshHome();
@@ -25,7 +27,10 @@ test("the release build's window carries the desktop entry's id as WM_CLASS, and
     await waitFor("the page drawn", () => pageDrawn(window));
     const { stdout } = await run("xprop", ["-id", window, "WM_CLASS"]);
     const [instance, windowClass] = [...stdout.matchAll(/"([^"]*)"/g)].map((match) => match[1]);
-    assert.deepEqual([instance, windowClass, entryKey("StartupWMClass")], [ENTRY_ID, ENTRY_ID, ENTRY_ID]);
+    assert.deepEqual(
+      [instance, windowClass, entryKey("StartupWMClass")],
+      [ENTRY_ID, ENTRY_ID, ENTRY_ID],
+    );
   } finally {
     child.kill("SIGTERM");
   }

@@ -41,7 +41,8 @@ test("a name with folders is saved by its last part inside the Download folder",
 });
 
 // Everything under the Download folder, as relative paths.
-const onDisk = (folder) => (fs.existsSync(folder) ? fs.readdirSync(folder, { recursive: true }).sort() : []);
+const onDisk = (folder) =>
+  fs.existsSync(folder) ? fs.readdirSync(folder, { recursive: true }).sort() : [];
 
 // The app's standard error as lines.
 const errorLines = () => app.stderr().split("\n");
@@ -69,15 +70,21 @@ const FOREIGN = [
   },
 ];
 
-const refusalOf = (name) => new RegExp(`^orvalis: download not saved: ${name.source}: not made by the app's own page$`);
+const refusalOf = (name) =>
+  new RegExp(`^orvalis: download not saved: ${name.source}: not made by the app's own page$`);
 
 test("downloads not made by the app's own page are refused, logged, and leave nothing on disk", async () => {
   for (const { what, start, name } of FOREIGN) {
     const before = onDisk(app.downloads);
     const linesBefore = errorLines().length - 1;
     await app.session.execute(start);
-    const reported = () => errorLines().slice(linesBefore).filter((line) => line.startsWith("orvalis: "));
-    await waitFor(`the refusal of ${what}`, () => reported().some((line) => refusalOf(name).test(line)));
+    const reported = () =>
+      errorLines()
+        .slice(linesBefore)
+        .filter((line) => line.startsWith("orvalis: "));
+    await waitFor(`the refusal of ${what}`, () =>
+      reported().some((line) => refusalOf(name).test(line)),
+    );
     assert.equal(reported().length, 1, `${what}: one line: ${reported().join(" | ")}`);
     assert.deepEqual(onDisk(app.downloads), before, what);
   }
@@ -92,11 +99,17 @@ test("a data: URL under a download name never becomes a download", async () => {
   // The page's next download is decided after the data: URL was: once its
   // refusal is reported, the data: URL has had its answer too.
   await app.session.execute(OWN_PAGE_ADDRESS.start);
-  const reported = () => errorLines().slice(linesBefore).filter((line) => line.startsWith("orvalis: "));
+  const reported = () =>
+    errorLines()
+      .slice(linesBefore)
+      .filter((line) => line.startsWith("orvalis: "));
   await waitFor("the refusal of the download after it", () =>
     reported().some((line) => refusalOf(OWN_PAGE_ADDRESS.name).test(line)),
   );
-  assert.deepEqual(reported().filter((line) => line.includes("data:")), []);
+  assert.deepEqual(
+    reported().filter((line) => line.includes("data:")),
+    [],
+  );
   assert.deepEqual(onDisk(app.downloads), before);
   assert.equal(await app.session.execute("return location.href"), "orvalis://localhost/index.html");
 });
@@ -117,18 +130,29 @@ test("two downloads of a long name are both saved, within the name limit and wit
     for (const text of texts) await startDownload(app.session, stem + extension, text);
     const saved = await waitFor("both files", () => {
       const added = onDisk(app.downloads).filter((file) => !before.has(file));
-      return added.length === 2 && added.every((file) => contentOf(path.join(app.downloads, file))?.length) && added;
+      return (
+        added.length === 2 &&
+        added.every((file) => contentOf(path.join(app.downloads, file))?.length) &&
+        added
+      );
     });
     const [first, second] = saved.sort((x, y) => x.length - y.length);
     const savedStem = first.slice(0, -extension.length);
     assert.deepEqual(saved.map((file) => contentOf(path.join(app.downloads, file))).sort(), texts);
     assert.equal(first, savedStem + extension);
     assert.equal(second, `${savedStem} (1)${extension}`);
-    assert.ok(stem.startsWith(savedStem) && savedStem.length > 0, `${first} is a start of the name`);
+    assert.ok(
+      stem.startsWith(savedStem) && savedStem.length > 0,
+      `${first} is a start of the name`,
+    );
     // The names as bytes on disk: well-formed UTF-8 (a fatal decoder
     // throws otherwise), each within the limit.
-    const names = fs.readdirSync(app.downloads, { encoding: "buffer" })
-      .map((bytes) => ({ bytes: bytes.length, name: new TextDecoder("utf-8", { fatal: true }).decode(bytes) }))
+    const names = fs
+      .readdirSync(app.downloads, { encoding: "buffer" })
+      .map((bytes) => ({
+        bytes: bytes.length,
+        name: new TextDecoder("utf-8", { fatal: true }).decode(bytes),
+      }))
       .filter(({ name }) => saved.includes(name));
     assert.equal(names.length, 2);
     for (const { bytes, name } of names) assert.ok(bytes <= NAME_MAX, `${name}: ${bytes} bytes`);
@@ -142,7 +166,10 @@ test("an export lands in the Download folder named in user-dirs.dirs, made for i
   const named = await launchApp({
     prepareHome: (home) => {
       fs.mkdirSync(path.join(home, ".config"));
-      fs.writeFileSync(path.join(home, ".config", "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="$HOME/${folderName}"\n`);
+      fs.writeFileSync(
+        path.join(home, ".config", "user-dirs.dirs"),
+        `XDG_DOWNLOAD_DIR="$HOME/${folderName}"\n`,
+      );
     },
   });
   try {
@@ -151,9 +178,14 @@ test("an export lands in the Download folder named in user-dirs.dirs, made for i
     assert.equal(fs.existsSync(folder), false);
     const entries = await sidebarEntries(named.session);
     await named.session.click(entries.get(screenById(screen).label));
-    await named.session.click(await named.session.findElement(`main.screen button[aria-label="${button}"]`));
+    await named.session.click(
+      await named.session.findElement(`main.screen button[aria-label="${button}"]`),
+    );
     const file = path.join(folder, fileName);
-    await waitFor(`${fileName} in ${folderName}`, () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes));
+    await waitFor(
+      `${fileName} in ${folderName}`,
+      () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes),
+    );
     assert.deepEqual(fs.readdirSync(folder), [fileName]);
     assert.equal(fs.existsSync(named.downloads), false, "nothing in ~/Downloads");
   } finally {

@@ -52,7 +52,8 @@ async function startDragSource(uri) {
   await waitFor("the drag source", () => lines.includes("ready"));
   return {
     lines,
-    line: (prefix) => waitFor(`"${prefix}" from the drag source`, () => lines.find((l) => l.startsWith(prefix))),
+    line: (prefix) =>
+      waitFor(`"${prefix}" from the drag source`, () => lines.find((l) => l.startsWith(prefix))),
     stop: async () => (child.kill("SIGTERM"), await exited),
   };
 }
@@ -73,7 +74,10 @@ async function dragOntoApp(source, window) {
 
 test("a dropped file:// page or http:// address is not taken, loads nothing and leaves the page", async () => {
   const page = path.join(folder, "dropped.html");
-  fs.writeFileSync(page, `<!doctype html><img src="${listener.url("from-dropped-file")}"><p>dropped</p>`);
+  fs.writeFileSync(
+    page,
+    `<!doctype html><img src="${listener.url("from-dropped-file")}"><p>dropped</p>`,
+  );
   const window = String(Number(await appWindow()));
   for (const uri of [`file://${page}`, listener.url("dropped-address")]) {
     const source = await startDragSource(uri);
@@ -88,8 +92,14 @@ test("a dropped file:// page or http:// address is not taken, loads nothing and 
       await source.stop();
     }
     assert.equal(await app.session.url(), PAGE, uri);
-    assert.equal(await app.session.execute("return document.querySelectorAll('.nav-item.active').length"), 1);
-    assert.equal(await app.session.execute("return document.querySelector('main.screen h1').textContent"), "Orvalis");
+    assert.equal(
+      await app.session.execute("return document.querySelectorAll('.nav-item.active').length"),
+      1,
+    );
+    assert.equal(
+      await app.session.execute("return document.querySelector('main.screen h1').textContent"),
+      "Orvalis",
+    );
   }
   assert.deepEqual(listener.requests, []);
 });

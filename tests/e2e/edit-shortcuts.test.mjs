@@ -29,7 +29,9 @@ test("select all, copy, paste, undo and redo", async () => {
   assert.equal(await value(), "abc");
   const window = await appWindow();
   const selection = () =>
-    app.session.execute("const f = document.getElementById('probe'); return [f.selectionStart, f.selectionEnd]");
+    app.session.execute(
+      "const f = document.getElementById('probe'); return [f.selectionStart, f.selectionEnd]",
+    );
   // Each step waits for what it can observe before the next key goes out:
   // keys travel through the window system and the web process, and a busy
   // machine can deliver a paste before the selection it depends on.
@@ -47,7 +49,12 @@ test("select all, copy, paste, undo and redo", async () => {
   ];
   for (const [key, reached] of steps) {
     await pressKeys(window, key);
-    if (reached) await waitFor(`${key} to take effect (value ${JSON.stringify(await value())})`, reached, 10_000);
+    if (reached)
+      await waitFor(
+        `${key} to take effect (value ${JSON.stringify(await value())})`,
+        reached,
+        10_000,
+      );
   }
   assert.equal(await value(), "abcabcabcabc");
 });
@@ -55,14 +62,24 @@ test("select all, copy, paste, undo and redo", async () => {
 test("zoom shortcuts leave the page at its size", async () => {
   await freshProbe();
   const window = await appWindow();
-  const size = () => app.session.execute("return [window.innerWidth, window.innerHeight, window.devicePixelRatio]");
+  const size = () =>
+    app.session.execute("return [window.innerWidth, window.innerHeight, window.devicePixelRatio]");
   const before = await size();
   // One chord at a time, the size read after each: a later chord (Ctrl+0
   // above all) could undo what an earlier one did.
-  for (const chord of ["ctrl+plus", "ctrl+equal", "ctrl+KP_Add", "ctrl+minus", "ctrl+KP_Subtract", "ctrl+0"]) {
+  for (const chord of [
+    "ctrl+plus",
+    "ctrl+equal",
+    "ctrl+KP_Add",
+    "ctrl+minus",
+    "ctrl+KP_Subtract",
+    "ctrl+0",
+  ]) {
     await pressKeys(window, chord);
     // A marker typed after the chord: once it arrives, so has the chord.
-    await app.session.execute("const f = document.getElementById('probe'); f.value = ''; f.focus();");
+    await app.session.execute(
+      "const f = document.getElementById('probe'); f.value = ''; f.focus();",
+    );
     await pressKeys(window, "z");
     await waitFor(`the marker key after ${chord}`, async () => (await value()) === "z", 10_000);
     assert.deepEqual(await size(), before, chord);

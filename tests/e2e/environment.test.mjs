@@ -11,10 +11,18 @@ import fs from "node:fs";
 import path from "node:path";
 import { promisify } from "node:util";
 import { test } from "node:test";
-import { descendants, findWindow, freshHome, pageDrawn, startRelease, waitFor } from "./lib/app.mjs";
+import {
+  descendants,
+  findWindow,
+  freshHome,
+  pageDrawn,
+  startRelease,
+  waitFor,
+} from "./lib/app.mjs";
 
 const run = promisify(execFile);
-const SYSTEM_BUNDLE = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/injected-bundle/libwebkit2gtkinjectedbundle.so";
+const SYSTEM_BUNDLE =
+  "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/injected-bundle/libwebkit2gtkinjectedbundle.so";
 
 // The app's process and its web process, once the page has been drawn.
 // Answers what the app wrote on standard error.
@@ -44,12 +52,16 @@ const mappedFiles = (pid) =>
     .filter((file) => file?.startsWith("/"));
 
 const environmentNames = (pid) =>
-  fs.readFileSync(`/proc/${pid}/environ`, "utf8").split("\0").map((entry) => entry.split("=")[0]);
+  fs
+    .readFileSync(`/proc/${pid}/environ`, "utf8")
+    .split("\0")
+    .map((entry) => entry.split("=")[0]);
 
 // Whether the web process runs inside bubblewrap: bwrap is its ancestor.
 function sandboxed({ app, tree, web }) {
   const parent = new Map(tree.map((p) => [p.pid, p]));
-  const ppid = (pid) => Number(fs.readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ")[1]);
+  const ppid = (pid) =>
+    Number(fs.readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ")[1]);
   for (let pid = web.pid; pid !== app; pid = ppid(pid)) {
     if (parent.get(pid)?.command === "bwrap") return true;
   }
@@ -60,23 +72,37 @@ function sandboxed({ app, tree, web }) {
 async function buildModule(home) {
   const source = path.join(home, "module.c");
   const library = path.join(home, "libforeign-module.so");
-  fs.writeFileSync(source, "void gtk_module_init(int *argc, char ***argv) { (void)argc; (void)argv; }\n");
+  fs.writeFileSync(
+    source,
+    "void gtk_module_init(int *argc, char ***argv) { (void)argc; (void)argv; }\n",
+  );
   await run("cc", ["-shared", "-fPIC", "-o", library, source]);
   return library;
 }
 
 // The visible windows of process `pid`.
 async function visibleWindows(pid) {
-  const { stdout } = await run("xdotool", ["search", "--onlyvisible", "--pid", String(pid), "--name", "."]).catch(
-    (error) => error,
-  );
+  const { stdout } = await run("xdotool", [
+    "search",
+    "--onlyvisible",
+    "--pid",
+    String(pid),
+    "--name",
+    ".",
+  ]).catch((error) => error);
   return (stdout ?? "").trim().split("\n").filter(Boolean);
 }
 
 test("sandbox, bundle, module and inspector variables have no effect on the shipped app", async (t) => {
   const cases = [
-    ["WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", () => ({ WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: "1" })],
-    ["WEBKIT_ENABLE_DEBUG_PERMISSIONS_IN_SANDBOX", () => ({ WEBKIT_ENABLE_DEBUG_PERMISSIONS_IN_SANDBOX: "1" })],
+    [
+      "WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS",
+      () => ({ WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS: "1" }),
+    ],
+    [
+      "WEBKIT_ENABLE_DEBUG_PERMISSIONS_IN_SANDBOX",
+      () => ({ WEBKIT_ENABLE_DEBUG_PERMISSIONS_IN_SANDBOX: "1" }),
+    ],
     [
       "WEBKIT_INJECTED_BUNDLE_PATH",
       (home) => {
@@ -96,15 +122,27 @@ test("sandbox, bundle, module and inspector variables have no effect on the ship
   for (const [name, env] of cases) {
     await t.test(name, async () => {
       const stderr = await withRelease(env, async (found) => {
-        assert.equal((await visibleWindows(found.app)).length, 1, "one window: no inspector beside it");
+        assert.equal(
+          (await visibleWindows(found.app)).length,
+          1,
+          "one window: no inspector beside it",
+        );
         assert.ok(found.web, `a web process: ${found.tree.map((p) => p.command).join(", ")}`);
         assert.ok(sandboxed(found), "the web process runs under bwrap");
         // The engine's processes are started from the app's environment as
         // it is after start-up: the variable must be gone from it.
-        assert.deepEqual(environmentNames(found.web.pid).filter((entry) => entry === name), []);
-        const bundles = mappedFiles(found.web.pid).filter((file) => file.endsWith("injectedbundle.so"));
+        assert.deepEqual(
+          environmentNames(found.web.pid).filter((entry) => entry === name),
+          [],
+        );
+        const bundles = mappedFiles(found.web.pid).filter((file) =>
+          file.endsWith("injectedbundle.so"),
+        );
         assert.deepEqual([...new Set(bundles)], [SYSTEM_BUNDLE]);
-        assert.deepEqual(mappedFiles(found.app).filter((file) => file.includes("foreign-module")), []);
+        assert.deepEqual(
+          mappedFiles(found.app).filter((file) => file.includes("foreign-module")),
+          [],
+        );
       });
       assert.doesNotMatch(stderr, /dumpOptions=1/);
     });

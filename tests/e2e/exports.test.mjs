@@ -33,7 +33,8 @@ const noProblems = async () => assert.deepEqual(await problems(app.session), [])
 // holds `bytes`; then checks both, so a miss reports what is there.
 async function landed(name, bytes, names) {
   const file = path.join(app.downloads, name);
-  const done = () => listing().join("|") === names.join("|") && bytes.equals(bytesOf(file) ?? Buffer.alloc(0));
+  const done = () =>
+    listing().join("|") === names.join("|") && bytes.equals(bytesOf(file) ?? Buffer.alloc(0));
   await waitFor(`${name} to be saved`, done).catch(() => {});
   assert.deepEqual(listing(), names);
   const saved = bytesOf(file);
@@ -47,7 +48,9 @@ async function landed(name, bytes, names) {
 async function exportFrom({ screen, button, buttonText }, then) {
   await app.session.click(entries.get(screenById(screen).label));
   const shown = await shownScreen(app.session);
-  const element = await app.session.findElement(`main.screen .screen-title button[aria-label="${button}"]`);
+  const element = await app.session.findElement(
+    `main.screen .screen-title button[aria-label="${button}"]`,
+  );
   assert.equal(await app.session.text(element), buttonText);
   await app.session.click(element);
   await then();
@@ -69,7 +72,10 @@ test(`"Export CSV" saves ${RECOMMENDATIONS.fileName}; a second click saves a cop
   await app.session.click(button);
   await landed(copy, bytes, [copy, fileName]);
   const after = fs.statSync(first);
-  assert.deepEqual([after.mtimeMs, after.size, after.ino], [before.mtimeMs, before.size, before.ino]);
+  assert.deepEqual(
+    [after.mtimeMs, after.size, after.ino],
+    [before.mtimeMs, before.size, before.ino],
+  );
   assert.ok(bytesOf(first).equals(bytes));
   assert.deepEqual(await shownScreen(app.session), shown);
   await noProblems();
@@ -83,7 +89,9 @@ test(`"Export Tickets" saves ${TICKETS.fileName}`, async () => {
 
 test("both saved files read back as a header and two records carrying the datasets", async () => {
   emptyDownloads();
-  await exportFrom(RECOMMENDATIONS, () => landed(RECOMMENDATIONS.fileName, RECOMMENDATIONS.bytes, [RECOMMENDATIONS.fileName]));
+  await exportFrom(RECOMMENDATIONS, () =>
+    landed(RECOMMENDATIONS.fileName, RECOMMENDATIONS.bytes, [RECOMMENDATIONS.fileName]),
+  );
   const both = EXPORTS.map((e) => e.fileName).sort();
   await exportFrom(TICKETS, () => landed(TICKETS.fileName, TICKETS.bytes, both));
   for (const { fileName, columns, records } of EXPORTS) {

@@ -48,7 +48,10 @@ async function pixels(windowId) {
 }
 
 const posture = () =>
-  inPage(app.session, `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), done);`);
+  inPage(
+    app.session,
+    `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), done);`,
+  );
 
 // Under WebDriver a dead web process ends the automation session, so the
 // shipped build is watched from outside: its window's pixels after the
@@ -68,11 +71,17 @@ test("a killed web process: the window reloads and the Dashboard is back", async
     await pressKeys(window, "Tab", "Tab", "Return");
     await waitFor("another screen", async () => !(await pixels(window)).equals(dashboard));
 
-    const [victim] = (await descendants(release.child.pid)).filter((c) => c.command.startsWith("WebKitWebProces"));
+    const [victim] = (await descendants(release.child.pid)).filter((c) =>
+      c.command.startsWith("WebKitWebProces"),
+    );
     assert.ok(victim, "the app's web process");
     process.kill(victim.pid, "SIGKILL");
     const started = Date.now();
-    await waitFor("the Dashboard", async () => (await pixels(window)).equals(dashboard), RELOAD_BOUND_MS);
+    await waitFor(
+      "the Dashboard",
+      async () => (await pixels(window)).equals(dashboard),
+      RELOAD_BOUND_MS,
+    );
     console.log(`Dashboard back ${Date.now() - started} ms after the kill`);
     assert.equal(release.child.exitCode, null, "the app still runs");
   } finally {
@@ -94,7 +103,9 @@ test("a Download folder that cannot be created: the app runs on, nothing partial
   const entries = await sidebarEntries(app.session);
   await app.session.click(entries.get(screenById(screen).label));
   const shownBefore = await shownScreen(app.session);
-  await app.session.click(await app.session.findElement(`main.screen button[aria-label="${button}"]`));
+  await app.session.click(
+    await app.session.findElement(`main.screen button[aria-label="${button}"]`),
+  );
   // The refusal, as the app reports it once it has decided.
   const refusal = `orvalis: download not saved: ${fileName}: cannot create the folder ${app.downloads}: Not a directory`;
   await waitFor("the refusal on standard error", () => app.stderr().split("\n").includes(refusal));
@@ -106,18 +117,33 @@ test("a Download folder that cannot be created: the app runs on, nothing partial
 
   // With the folder back, the same click saves the file.
   fs.rmSync(app.downloads);
-  await app.session.click(await app.session.findElement(`main.screen button[aria-label="${button}"]`));
+  await app.session.click(
+    await app.session.findElement(`main.screen button[aria-label="${button}"]`),
+  );
   const file = path.join(app.downloads, fileName);
-  await waitFor(`${fileName} to be saved`, () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes));
+  await waitFor(
+    `${fileName} to be saved`,
+    () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes),
+  );
   assert.deepEqual(fs.readdirSync(app.downloads), [fileName]);
-  assert.equal(app.stderr().split("\n").filter((line) => line === refusal).length, 1, "one line per download");
+  assert.equal(
+    app
+      .stderr()
+      .split("\n")
+      .filter((line) => line === refusal).length,
+    1,
+    "one line per download",
+  );
 });
 
 // The network process of the app whose HOME is `home`: it writes the
 // downloads. Found by its environment, as other apps may run beside it.
 async function networkProcessOf(home) {
   const { stdout } = await promisify(execFile)("ps", ["-e", "-o", "pid=,comm="]);
-  return stdout.trim().split("\n").map((line) => line.trim().split(/\s+/))
+  return stdout
+    .trim()
+    .split("\n")
+    .map((line) => line.trim().split(/\s+/))
     .filter(([, command]) => command.startsWith("WebKitNetworkPr"))
     .map(([pid]) => Number(pid))
     .find((pid) => {
@@ -146,7 +172,10 @@ test("a download that fails while it is written leaves no file, and the failure 
     try {
       await startDownload(small.session, "big.csv", "x".repeat(1 << 20));
       const failure = await waitFor("the failure on standard error", () =>
-        small.stderr().split("\n").find((line) => line.startsWith("orvalis: download not saved: big.csv: ")),
+        small
+          .stderr()
+          .split("\n")
+          .find((line) => line.startsWith("orvalis: download not saved: big.csv: ")),
       );
       console.log(failure);
       await waitFor("the reserved file to be seen", () => made.includes("big.csv"));
@@ -158,12 +187,18 @@ test("a download that fails while it is written leaves no file, and the failure 
     // The app runs on: its bridge answers, and a download after the failure
     // is saved whole.
     assert.equal(
-      await inPage(small.session, `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), done);`),
+      await inPage(
+        small.session,
+        `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), done);`,
+      ),
       POSTURE,
     );
     await startDownload(small.session, "after.csv", "saved\n");
     const after = path.join(small.downloads, "after.csv");
-    await waitFor("after.csv to be saved", () => fs.existsSync(after) && fs.readFileSync(after, "utf8") === "saved\n");
+    await waitFor(
+      "after.csv to be saved",
+      () => fs.existsSync(after) && fs.readFileSync(after, "utf8") === "saved\n",
+    );
   } finally {
     await small.close();
   }

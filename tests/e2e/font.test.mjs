@@ -10,7 +10,13 @@ import path from "node:path";
 import { test } from "node:test";
 import { promisify } from "node:util";
 import { launchApp, ROOT } from "./lib/app.mjs";
-import { DESKTOP_LAYOUT, desktopPart, labelWidths, layout, paintedScreenshot } from "../lib/layout.mjs";
+import {
+  DESKTOP_LAYOUT,
+  desktopPart,
+  labelWidths,
+  layout,
+  paintedScreenshot,
+} from "../lib/layout.mjs";
 
 const run = promisify(execFile);
 const SHOTS = path.join(ROOT, "build/screenshots");
@@ -29,7 +35,8 @@ const WITHOUT_INTER = `<?xml version="1.0"?>
 const close = (a, b) => Math.abs(a - b) < 0.5;
 
 // Labels whose drawn width matches the given probe ("inter" or "fallback").
-const drawnIn = (widths, probe) => widths.filter((w) => close(w.drawn, w[probe])).map((w) => w.label);
+const drawnIn = (widths, probe) =>
+  widths.filter((w) => close(w.drawn, w[probe])).map((w) => w.label);
 const allLabels = (widths) => widths.map((w) => w.label);
 
 async function withApp(env, body) {
@@ -52,7 +59,11 @@ test("fontconfig has Inter: the page draws its sidebar in Inter, each label on o
     assert.deepEqual(drawnIn(widths, "fallback"), []);
     const shown = await layout(session);
     assert.deepEqual(desktopPart(shown), DESKTOP_LAYOUT);
-    assert.deepEqual(Object.values(shown.labelLines), Array(14).fill(1), JSON.stringify(shown.labelLines));
+    assert.deepEqual(
+      Object.values(shown.labelLines),
+      Array(14).fill(1),
+      JSON.stringify(shown.labelLines),
+    );
     fs.mkdirSync(SHOTS, { recursive: true });
     fs.writeFileSync(path.join(SHOTS, "font-inter.png"), await paintedScreenshot(session));
   });
@@ -64,7 +75,9 @@ test("Inter hidden from fontconfig: the page draws the fallback fonts and the la
   fs.writeFileSync(path.join(configHome, "fontconfig/fonts.conf"), WITHOUT_INTER);
   const env = { XDG_CONFIG_HOME: configHome };
   try {
-    const { stdout } = await run("fc-match", ["--format=%{family}", "Inter"], { env: { ...process.env, ...env } });
+    const { stdout } = await run("fc-match", ["--format=%{family}", "Inter"], {
+      env: { ...process.env, ...env },
+    });
     assert.doesNotMatch(stdout, /^Inter\b/);
     await withApp(env, async (session) => {
       const widths = await labelWidths(session);

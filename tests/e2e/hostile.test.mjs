@@ -101,13 +101,25 @@ test("bridge calls with odd names and huge arguments answer as the bridge rules 
     ["() => [42, {}]", { error: "command name must be a string" }],
     ["() => [null, {}]", { error: "command name must be a string" }],
     ['() => ["x".repeat(1 << 19), {}]', { error: "not found, for that name" }],
-    ['() => ["local_security_posture" + "\\u0000", {}]', { error: "Command local_security_posture\u0000 not found" }],
-    ['() => ["local_security_posture", { blob: "y".repeat((1 << 20) - 4096) }]', { reply: POSTURE }],
-    ['() => ["local_security_posture", Array.from({ length: 50000 }, (_, i) => ({ i }))]', { reply: POSTURE }],
+    [
+      '() => ["local_security_posture" + "\\u0000", {}]',
+      { error: "Command local_security_posture\u0000 not found" },
+    ],
+    [
+      '() => ["local_security_posture", { blob: "y".repeat((1 << 20) - 4096) }]',
+      { reply: POSTURE },
+    ],
+    [
+      '() => ["local_security_posture", Array.from({ length: 50000 }, (_, i) => ({ i }))]',
+      { reply: POSTURE },
+    ],
     // Over the bridge's 1 MiB limit, whatever makes the message large.
     ['() => ["x".repeat(1 << 20), {}]', { error: TOO_LARGE }],
     ['() => ["local_security_posture", { blob: "y".repeat(10 << 20) }]', { error: TOO_LARGE }],
-    ['() => ["local_security_posture", Array.from({ length: 100000 }, (_, i) => ({ i }))]', { error: TOO_LARGE }],
+    [
+      '() => ["local_security_posture", Array.from({ length: 100000 }, (_, i) => ({ i }))]',
+      { error: TOO_LARGE },
+    ],
   ];
   for (const [setup, expected] of cases) {
     const outcome = await invokeOutcome(setup);
@@ -126,7 +138,11 @@ test("plugin: commands: one the permission table lists is not found, any other i
     ["plugin:local_security_posture", "Command plugin:local_security_posture not allowed by ACL"],
   ];
   for (const [name, text] of cases) {
-    assert.deepEqual(await invokeOutcome(`() => [${JSON.stringify(name)}, {}]`), { error: text }, name);
+    assert.deepEqual(
+      await invokeOutcome(`() => [${JSON.stringify(name)}, {}]`),
+      { error: text },
+      name,
+    );
   }
 });
 
@@ -154,7 +170,9 @@ test("10,000 calls in a tight loop all answer, and the app's process does not gr
   const before = await settledMemoryOf(pid);
   assert.deepEqual(await callLoop(10_000), [10_000, POSTURE]);
   const after = await settledMemoryOf(pid);
-  console.log(`app process: VmRSS ${before.rss} -> ${after.rss} KiB, Pss ${before.pss} -> ${after.pss} KiB`);
+  console.log(
+    `app process: VmRSS ${before.rss} -> ${after.rss} KiB, Pss ${before.pss} -> ${after.pss} KiB`,
+  );
   assert.ok(after.rss <= before.rss * 1.1, `VmRSS ${before.rss} -> ${after.rss} KiB`);
   assert.equal(await samePage(), "same page");
 });

@@ -24,9 +24,14 @@ before(async () => {
 after(async () => app?.close());
 
 async function visibleWindows(pid) {
-  const { stdout } = await run("xdotool", ["search", "--onlyvisible", "--pid", String(pid), "--name", "."]).catch(
-    (error) => error,
-  );
+  const { stdout } = await run("xdotool", [
+    "search",
+    "--onlyvisible",
+    "--pid",
+    String(pid),
+    "--name",
+    ".",
+  ]).catch((error) => error);
   return (stdout ?? "").trim().split("\n").filter(Boolean);
 }
 
@@ -52,7 +57,10 @@ test("Ctrl+Shift+I and Ctrl+Shift+D open no inspector", async () => {
      return input;`,
   );
   const ref = Session.ref(Object.values(field)[0]);
-  for (const [keys, letter] of [["ctrl+shift+i", "i"], ["ctrl+shift+d", "d"]]) {
+  for (const [keys, letter] of [
+    ["ctrl+shift+i", "i"],
+    ["ctrl+shift+d", "d"],
+  ]) {
     await pressKeys(window, keys, letter);
     await waitFor(`"${letter}" after ${keys}`, async () =>
       (await app.session.execute("return arguments[0].value", [ref])).endsWith(letter),

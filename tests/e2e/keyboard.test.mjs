@@ -66,7 +66,9 @@ async function walkToEnd(session) {
 }
 
 const currentEntries = (session) =>
-  session.execute(`return [...document.querySelectorAll("nav [aria-current=page]")].map((e) => e.textContent)`);
+  session.execute(
+    `return [...document.querySelectorAll("nav [aria-current=page]")].map((e) => e.textContent)`,
+  );
 
 test("from the start, Tab reaches the fourteen entries in order and comes back round", async () => {
   const { session } = app;
@@ -86,15 +88,22 @@ test("Enter and Space open an entry; Tab then reaches the rest of the sidebar an
     const entry = `button ${screen.label}`;
     await tabTo(session, entry);
     await press(session, KEY[key]);
-    await waitFor(`${screen.title} from ${key}`, async () =>
-      (await session.execute("return document.querySelector('main.screen h1')?.textContent")) === screen.title,
+    await waitFor(
+      `${screen.title} from ${key}`,
+      async () =>
+        (await session.execute("return document.querySelector('main.screen h1')?.textContent")) ===
+        screen.title,
     );
     assert.deepEqual(await currentEntries(session), [screen.label], `${id}: current entry`);
     assert.equal(await focused(session), entry, `${id}: the entry keeps the focus`);
 
     const expected = await focusablesAfter(session, entry);
     const laterEntries = SCREENS.slice(SCREENS.indexOf(screen) + 1).map((s) => `button ${s.label}`);
-    assert.deepEqual(expected.slice(0, laterEntries.length), laterEntries, `${id}: the sidebar comes first`);
+    assert.deepEqual(
+      expected.slice(0, laterEntries.length),
+      laterEntries,
+      `${id}: the sidebar comes first`,
+    );
     const fields = expected.filter((e) => /^(input|select) /.test(e));
     assert.equal(fields.length, controls, `${id}: enabled controls on the screen`);
     assert.deepEqual(await walkToEnd(session), expected, `${id}: Tab order`);
@@ -106,10 +115,16 @@ test("Enter and Space open an entry; Tab then reaches the rest of the sidebar an
 function ringPoints({ x, y, width, height }, corner = 12) {
   const points = [];
   for (let px = x + corner; px < x + width - corner; px += 2) {
-    points.push([1, 2, 3, 4].map((d) => [px, y - d]), [1, 2, 3, 4].map((d) => [px, y + height - 1 + d]));
+    points.push(
+      [1, 2, 3, 4].map((d) => [px, y - d]),
+      [1, 2, 3, 4].map((d) => [px, y + height - 1 + d]),
+    );
   }
   for (let py = y + corner; py < y + height - corner; py += 2) {
-    points.push([1, 2, 3, 4].map((d) => [x - d, py]), [1, 2, 3, 4].map((d) => [x + width - 1 + d, py]));
+    points.push(
+      [1, 2, 3, 4].map((d) => [x - d, py]),
+      [1, 2, 3, 4].map((d) => [x + width - 1 + d, py]),
+    );
   }
   return points;
 }
@@ -123,7 +138,11 @@ test("the focused entry, field and select show a ring of the focus colour all ro
   const { session } = app;
   await tabTo(session, `button ${screenById("deposits").label}`);
   await press(session, KEY.enter);
-  for (const target of [`button ${screenById("deposits").label}`, "input Deposit amount", "select Frequency"]) {
+  for (const target of [
+    `button ${screenById("deposits").label}`,
+    "input Deposit amount",
+    "select Frequency",
+  ]) {
     await tabTo(session, target);
     const { rect, colour } = await session.execute(`
       const element = document.activeElement;
@@ -134,8 +153,13 @@ test("the focused entry, field and select show a ring of the focus colour all ro
     const points = ringPoints(rect);
     // Visible: far from the colour of the page beside the element.
     const beside = image.at(rect.x - 7, rect.y + rect.height / 2);
-    assert.ok(distance(beside, colour) > 2 * RING_TOLERANCE, `${target}: ring rgb(${colour}) beside rgb(${beside})`);
-    const ringed = points.filter((band) => band.some(([x, y]) => distance(image.at(x, y), colour) <= RING_TOLERANCE));
+    assert.ok(
+      distance(beside, colour) > 2 * RING_TOLERANCE,
+      `${target}: ring rgb(${colour}) beside rgb(${beside})`,
+    );
+    const ringed = points.filter((band) =>
+      band.some(([x, y]) => distance(image.at(x, y), colour) <= RING_TOLERANCE),
+    );
     assert.ok(
       ringed.length >= 0.95 * points.length,
       `${target}: ${ringed.length} of ${points.length} points round it show the focus colour rgb(${colour})`,

@@ -57,10 +57,16 @@ test("arguments change nothing; Ctrl+Q and Ctrl+W end the app with status 0", as
     width: 1280,
     height: 860 + plain.menuBar,
     // The application icon: its centre is the off-white of the T's stem.
-    icons: ["256x256", "128x128", "64x64", "48x48", "32x32", "16x16"].map((size) => `${size} #f6f4eeff`),
+    icons: ["256x256", "128x128", "64x64", "48x48", "32x32", "16x16"].map(
+      (size) => `${size} #f6f4eeff`,
+    ),
   });
 
-  for (const [args, keys] of [[["--help"], "ctrl+q"], [["-x", "foo"], "ctrl+q"], [["--version", "orvalis://x"], "ctrl+w"]]) {
+  for (const [args, keys] of [
+    [["--help"], "ctrl+q"],
+    [["-x", "foo"], "ctrl+q"],
+    [["--version", "orvalis://x"], "ctrl+w"],
+  ]) {
     const run = await runUntilShortcut(args, keys);
     assert.deepEqual(
       { code: run.code, stdout: run.stdout, info: run.info, menuBar: run.menuBar },

@@ -10,8 +10,11 @@ before(async () => (app = await launchApp()));
 after(async () => app?.close());
 
 const activeEntries = () =>
-  app.session.execute("return [...document.querySelectorAll('.nav-item.active')].map((item) => item.textContent)");
-const heading = () => app.session.execute("return document.querySelector('h1')?.textContent ?? null");
+  app.session.execute(
+    "return [...document.querySelectorAll('.nav-item.active')].map((item) => item.textContent)",
+  );
+const heading = () =>
+  app.session.execute("return document.querySelector('h1')?.textContent ?? null");
 
 test("every sidebar entry opens its own screen", async () => {
   const entries = await app.session.findElements(".nav-item");
@@ -28,7 +31,9 @@ test("every sidebar entry opens its own screen", async () => {
     const after = await heading();
     assert.notEqual(after, before, labels[index]);
     headings.add(after);
-    const classes = await app.session.execute("return arguments[0].className", [Session.ref(entries[index])]);
+    const classes = await app.session.execute("return arguments[0].className", [
+      Session.ref(entries[index]),
+    ]);
     assert.equal(classes, "nav-item active");
   }
   assert.equal(headings.size, 14);

@@ -54,7 +54,8 @@ async function measureClicks() {
     };
     const entries = await sidebarEntries(app.session);
     const nav = [];
-    for (let i = 0; i < SCREENS.length; i++) nav.push(await place(`nav .nav-item:nth-of-type(${i + 1})`));
+    for (let i = 0; i < SCREENS.length; i++)
+      nav.push(await place(`nav .nav-item:nth-of-type(${i + 1})`));
     const exports = [];
     for (const { screen, button } of EXPORTS) {
       await app.session.click(entries.get(screenById(screen).label));
@@ -70,7 +71,8 @@ async function measureClicks() {
 }
 
 const xdotool = (...args) => run("xdotool", args, { timeout: 30_000 });
-const click = (window, [x, y]) => xdotool("mousemove", "--window", window, String(x), String(y), "click", "1");
+const click = (window, [x, y]) =>
+  xdotool("mousemove", "--window", window, String(x), String(y), "click", "1");
 
 // Every file and folder under `root`, as paths relative to it.
 function tree(root) {
@@ -82,8 +84,13 @@ function tree(root) {
 
 // What the sandbox launcher leaves in the runtime folder: one instance
 // record per sandboxed engine process, and the accessibility bus proxy.
-const LAUNCHER_FILES = [/^\.flatpak$/, /^\.flatpak\/webkit-\d+-\d+$/, /^\.flatpak\/webkit-\d+-\d+\/bwrapinfo\.json$/,
-  /^webkitgtk$/, /^webkitgtk\/at-spi-bus$/];
+const LAUNCHER_FILES = [
+  /^\.flatpak$/,
+  /^\.flatpak\/webkit-\d+-\d+$/,
+  /^\.flatpak\/webkit-\d+-\d+\/bwrapinfo\.json$/,
+  /^webkitgtk$/,
+  /^webkitgtk\/at-spi-bus$/,
+];
 
 test("start, a visit of every screen, both exports and Ctrl+Q leave only the two CSV files", async () => {
   const clicks = await measureClicks();
@@ -101,12 +108,21 @@ test("start, a visit of every screen, both exports and Ctrl+Q leave only the two
       await click(window, nav);
       await click(window, button);
       const file = path.join(home.downloads, EXPORTS[i].fileName);
-      await waitFor(`${EXPORTS[i].fileName}`, () => fs.existsSync(file) && fs.statSync(file).size === EXPORTS[i].size);
+      await waitFor(
+        `${EXPORTS[i].fileName}`,
+        () => fs.existsSync(file) && fs.statSync(file).size === EXPORTS[i].size,
+      );
     }
     await pressKeys(window, "ctrl+q");
     assert.equal((await exited).code, 0);
-    assert.deepEqual(tree(home.home), ["Downloads", ...EXPORTS.map((e) => `Downloads/${e.fileName}`).sort()]);
-    assert.deepEqual(tree(runtime).filter((entry) => !LAUNCHER_FILES.some((pattern) => pattern.test(entry))), []);
+    assert.deepEqual(tree(home.home), [
+      "Downloads",
+      ...EXPORTS.map((e) => `Downloads/${e.fileName}`).sort(),
+    ]);
+    assert.deepEqual(
+      tree(runtime).filter((entry) => !LAUNCHER_FILES.some((pattern) => pattern.test(entry))),
+      [],
+    );
   } finally {
     child.kill("SIGKILL");
     home.remove();

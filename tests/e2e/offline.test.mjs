@@ -25,7 +25,10 @@ const POSTURE =
 let app;
 let traceFile;
 before(async () => {
-  traceFile = path.join(fs.mkdtempSync(path.join(here, "..", "..", "build", "offline-trace-")), "trace");
+  traceFile = path.join(
+    fs.mkdtempSync(path.join(here, "..", "..", "build", "offline-trace-")),
+    "trace",
+  );
   app = await launchApp(
     TRACED
       ? {
@@ -52,9 +55,14 @@ test("the tour: every screen, both exports and the bridge, with no policy violat
 
   for (const { screen, button, fileName, bytes } of EXPORTS) {
     await app.session.click(entries.get(screenById(screen).label));
-    await app.session.click(await app.session.findElement(`main.screen button[aria-label="${button}"]`));
+    await app.session.click(
+      await app.session.findElement(`main.screen button[aria-label="${button}"]`),
+    );
     const file = path.join(app.downloads, fileName);
-    await waitFor(`${fileName} to be saved`, () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes));
+    await waitFor(
+      `${fileName} to be saved`,
+      () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes),
+    );
   }
 
   const replies = await inPage(
@@ -68,20 +76,27 @@ test("the tour: every screen, both exports and the bridge, with no policy violat
   assert.deepEqual(await problems(app.session), []);
 });
 
-test("no process of the app reached beyond loopback or looked up a name", { skip: !TRACED && "untraced run" }, async () => {
-  // The app's own end flushes the whole trace.
-  await app.close();
-  app = undefined;
-  const log = fs.readFileSync(traceFile, "utf8");
-  const addresses = socketAddresses(log);
+test(
+  "no process of the app reached beyond loopback or looked up a name",
+  { skip: !TRACED && "untraced run" },
+  async () => {
+    // The app's own end flushes the whole trace.
+    await app.close();
+    app = undefined;
+    const log = fs.readFileSync(traceFile, "utf8");
+    const addresses = socketAddresses(log);
 
-  // The trace saw the app: its automation socket on loopback, and local
-  // sockets from more than one process (the web process is followed too).
-  assert.ok(addresses.some((a) => a.family === "INET" && a.host === "127.0.0.1"), "no loopback connection traced");
-  const localPids = new Set(addresses.filter((a) => a.family === "UNIX").map((a) => a.pid));
-  assert.ok(localPids.size >= 2, `local sockets of ${localPids.size} process(es) only`);
+    // The trace saw the app: its automation socket on loopback, and local
+    // sockets from more than one process (the web process is followed too).
+    assert.ok(
+      addresses.some((a) => a.family === "INET" && a.host === "127.0.0.1"),
+      "no loopback connection traced",
+    );
+    const localPids = new Set(addresses.filter((a) => a.family === "UNIX").map((a) => a.pid));
+    assert.ok(localPids.size >= 2, `local sockets of ${localPids.size} process(es) only`);
 
-  const offending = addresses.filter((a) => offence(a)).map((a) => `${offence(a)}: ${a.line}`);
-  assert.deepEqual(offending, []);
-  assert.deepEqual(hostLookupFiles(log), []);
-});
+    const offending = addresses.filter((a) => offence(a)).map((a) => `${offence(a)}: ${a.line}`);
+    assert.deepEqual(offending, []);
+    assert.deepEqual(hostLookupFiles(log), []);
+  },
+);

@@ -81,7 +81,11 @@ const CASES = [
 
 test("script-driven navigations leave the page where it is and send nothing", async () => {
   for (const [name, attempt] of CASES) {
-    const targets = [listener.url(encodeURIComponent(name)), "file:///etc/hostname", "orvalis://other/index.html"];
+    const targets = [
+      listener.url(encodeURIComponent(name)),
+      "file:///etc/hostname",
+      "orvalis://other/index.html",
+    ];
     for (const target of [...targets, "data:text/html,<p>data</p>"]) {
       const outcome = await attemptThenWitness(attempt, target);
       assert.deepEqual(outcome, { seen: [], page: PAGE, nav: 14 }, `${name} to ${target}`);

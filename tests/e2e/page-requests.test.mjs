@@ -26,9 +26,14 @@ after(async () => app?.close());
 
 // The visible windows of the app's process.
 async function visibleWindows() {
-  const { stdout } = await run("xdotool", ["search", "--onlyvisible", "--pid", String(pid), "--name", "."]).catch(
-    (error) => error,
-  );
+  const { stdout } = await run("xdotool", [
+    "search",
+    "--onlyvisible",
+    "--pid",
+    String(pid),
+    "--name",
+    ".",
+  ]).catch((error) => error);
   return (stdout ?? "").trim().split("\n").filter(Boolean);
 }
 
@@ -62,7 +67,10 @@ test("full screen asked for by the page is refused", async () => {
      return button;`,
   );
   await app.session.click(Object.values(button)[0]);
-  const outcome = await inPage(app.session, "window.__fullscreen.then((r) => done([r, document.fullscreenElement ?? null]));");
+  const outcome = await inPage(
+    app.session,
+    "window.__fullscreen.then((r) => done([r, document.fullscreenElement ?? null]));",
+  );
   // Switched off, the page has no requestFullscreen at all; were it there,
   // the window would refuse the request.
   assert.ok(["no full screen", "refused: TypeError"].includes(outcome[0]), outcome[0]);

@@ -51,7 +51,9 @@ function startWithoutDisplay(env) {
   delete noDisplay.WAYLAND_DISPLAY;
   const child = spawn(SCRIPT, [RELEASE_BINARY], { env: noDisplay, detached: true });
   let output = "";
-  const ended = new Promise((resolve) => child.on("exit", (code, signal) => resolve({ code, signal })));
+  const ended = new Promise((resolve) =>
+    child.on("exit", (code, signal) => resolve({ code, signal })),
+  );
   const ready = new Promise((resolve, reject) => {
     const read = (chunk) => {
       output += chunk;
@@ -59,7 +61,9 @@ function startWithoutDisplay(env) {
     };
     child.stdout.on("data", read);
     child.stderr.on("data", read);
-    ended.then(({ code }) => reject(new Error(`run.sh ended (${code}) before the app ran:\n${output}`)));
+    ended.then(({ code }) =>
+      reject(new Error(`run.sh ended (${code}) before the app ran:\n${output}`)),
+    );
   });
   return { child, ready, ended, console: () => output };
 }
@@ -68,7 +72,10 @@ test("on a virtual display the session services write to a log file, the app to 
   // GLib's debug output on: every GLib program of the session then talks,
   // the services as much as the app.
   const mark = `ORVALIS_RUN_MARK=${randomUUID()}`;
-  const run = startWithoutDisplay({ G_MESSAGES_DEBUG: "all", ORVALIS_RUN_MARK: mark.split("=")[1] });
+  const run = startWithoutDisplay({
+    G_MESSAGES_DEBUG: "all",
+    ORVALIS_RUN_MARK: mark.split("=")[1],
+  });
   try {
     await run.ready;
   } finally {
@@ -77,7 +84,10 @@ test("on a virtual display the session services write to a log file, the app to 
     await run.ended;
   }
   // The sandboxed engine processes end with their parent, a moment after it.
-  const left = await settle(() => processesMarked(mark), (pids) => pids.length === 0);
+  const left = await settle(
+    () => processesMarked(mark),
+    (pids) => pids.length === 0,
+  );
   assert.deepEqual(left.map(commandLine), [], "nothing the script started outlives it");
   const printed = run.console();
   const logPath = printed.match(/session services' messages go to (\S+)/)?.[1];
@@ -89,6 +99,10 @@ test("on a virtual display the session services write to a log file, the app to 
     assert.match(log, service, `the log holds ${service}`);
     assert.doesNotMatch(printed, service, `the console does not show ${service}`);
   }
-  assert.match(printed, /\(io\.orvalis\.Orvalis:\d+\): /, "the app's own messages stay on the console");
+  assert.match(
+    printed,
+    /\(io\.orvalis\.Orvalis:\d+\): /,
+    "the app's own messages stay on the console",
+  );
   assert.match(printed, /screenshot of the window: \S+run\.png/);
 });

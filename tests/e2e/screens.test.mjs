@@ -25,7 +25,11 @@ const pngSize = (png) => ({ width: png.readUInt32BE(16), height: png.readUInt32B
 // The page at 1280x860, scrolled down by `top` pixels.
 async function screenshot(session, top) {
   // The screenshot is of the last painted frame: wait for the new one.
-  await inPage(session, "window.scrollTo(0, arguments[0]); requestAnimationFrame(() => requestAnimationFrame(() => done(true)));", [top]);
+  await inPage(
+    session,
+    "window.scrollTo(0, arguments[0]); requestAnimationFrame(() => requestAnimationFrame(() => done(true)));",
+    [top],
+  );
   const png = await session.screenshot();
   assert.deepEqual(pngSize(png), { width: 1280, height: 860 });
   return png;
@@ -33,7 +37,10 @@ async function screenshot(session, top) {
 
 test("every screen from its sidebar entry: title, content, screenshot; no page error or policy violation", async () => {
   const { session } = app;
-  assert.deepEqual(await session.execute("return [window.innerWidth, window.innerHeight]"), [1280, 860]);
+  assert.deepEqual(
+    await session.execute("return [window.innerWidth, window.innerHeight]"),
+    [1280, 860],
+  );
   fs.mkdirSync(SHOTS, { recursive: true });
   const entries = await sidebarEntries(session);
   // Dashboard is shown at start; it is clicked last, after the others.
@@ -43,16 +50,26 @@ test("every screen from its sidebar entry: title, content, screenshot; no page e
     await session.click(entries.get(screen.label));
     const shown = await shownScreen(session);
     assert.deepEqual(
-      { eyebrow: shown.eyebrow, title: shown.title, active: shown.active, hasText: shown.text.includes(screen.text) },
+      {
+        eyebrow: shown.eyebrow,
+        title: shown.title,
+        active: shown.active,
+        hasText: shown.text.includes(screen.text),
+      },
       { eyebrow: screen.eyebrow, title: screen.title, active: [screen.label], hasText: true },
       screen.id,
     );
     const name = `${String(index + 1).padStart(2, "0")}-${screen.id}`;
     fs.writeFileSync(path.join(SHOTS, `${name}.png`), await screenshot(session, 0));
     // A screen longer than the window gets one more picture per window height.
-    const pages = await session.execute("return Math.ceil(document.documentElement.scrollHeight / window.innerHeight)");
+    const pages = await session.execute(
+      "return Math.ceil(document.documentElement.scrollHeight / window.innerHeight)",
+    );
     for (let page = 2; page <= pages; page += 1) {
-      fs.writeFileSync(path.join(SHOTS, `${name}-${page}.png`), await screenshot(session, (page - 1) * 860));
+      fs.writeFileSync(
+        path.join(SHOTS, `${name}-${page}.png`),
+        await screenshot(session, (page - 1) * 860),
+      );
     }
     await session.execute("window.scrollTo(0, 0)");
   }
@@ -63,7 +80,9 @@ test("every screen from its sidebar entry: title, content, screenshot; no page e
 // The record above is only worth something if it catches what it is meant
 // to: a blocked inline script is a policy violation it must list.
 test("the problem record sees a policy violation", async () => {
-  await app.session.execute(`const s = document.createElement("script"); s.textContent = "1"; document.body.append(s); s.remove();`);
+  await app.session.execute(
+    `const s = document.createElement("script"); s.textContent = "1"; document.body.append(s); s.remove();`,
+  );
   const seen = await app.session.executeAsync(
     `const done = arguments[arguments.length - 1];
      const poll = () => window.__testProblems.length ? done(window.__testProblems) : setTimeout(poll, 50);

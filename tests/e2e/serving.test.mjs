@@ -29,21 +29,34 @@ async function pageFetch(url) {
   return { ...answer, body: Buffer.from(answer.body, "base64") };
 }
 
-const scriptPath = () => app.session.execute("return new URL(document.querySelector('script[type=module]').src).pathname");
-const stylePath = () => app.session.execute("return new URL(document.querySelector('link[rel=stylesheet]').href).pathname");
+const scriptPath = () =>
+  app.session.execute("return new URL(document.querySelector('script[type=module]').src).pathname");
+const stylePath = () =>
+  app.session.execute(
+    "return new URL(document.querySelector('link[rel=stylesheet]').href).pathname",
+  );
 
 function directives(csp) {
-  return new Map(csp.split(";").map((part) => {
-    const [name, ...sources] = part.trim().split(/\s+/);
-    return [name, sources];
-  }));
+  return new Map(
+    csp.split(";").map((part) => {
+      const [name, ...sources] = part.trim().split(/\s+/);
+      return [name, sources];
+    }),
+  );
 }
 
 test("documents carry the policy with the script's hash; every unknown path is the document", async () => {
   const script = await pageFetch(await scriptPath());
   const hash = `'sha256-${createHash("sha256").update(script.body).digest("base64")}'`;
   const documentBody = (await pageFetch("/index.html")).body;
-  for (const url of ["/index.html", "/", "/missing.png", "/settings", "/index.html?tab=1#top", "/%69ndex.html"]) {
+  for (const url of [
+    "/index.html",
+    "/",
+    "/missing.png",
+    "/settings",
+    "/index.html?tab=1#top",
+    "/%69ndex.html",
+  ]) {
     const answer = await pageFetch(url);
     assert.equal(answer.status, 200, url);
     assert.equal(answer.type, "text/html", url);
@@ -58,7 +71,10 @@ test("documents carry the policy with the script's hash; every unknown path is t
 });
 
 test("the script and stylesheet are served as built, without a policy header", async () => {
-  for (const [file, type] of [[await scriptPath(), "text/javascript"], [await stylePath(), "text/css"]]) {
+  for (const [file, type] of [
+    [await scriptPath(), "text/javascript"],
+    [await stylePath(), "text/css"],
+  ]) {
     const answer = await pageFetch(file);
     assert.equal(answer.type, type, file);
     assert.equal(answer.csp, null, file);
@@ -84,6 +100,9 @@ test("an injected inline script does not run", async () => {
 });
 
 test("the network is out of reach", async () => {
-  const outcome = await inPage(app.session, `fetch("http://127.0.0.1:9/").then(() => done("resolved"), () => done("rejected"));`);
+  const outcome = await inPage(
+    app.session,
+    `fetch("http://127.0.0.1:9/").then(() => done("resolved"), () => done("rejected"));`,
+  );
   assert.equal(outcome, "rejected");
 });

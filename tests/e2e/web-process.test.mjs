@@ -2,7 +2,14 @@
 // the window does not stay blank.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { descendants, findWindow, freshHome, pageDrawn, startRelease, waitFor } from "./lib/app.mjs";
+import {
+  descendants,
+  findWindow,
+  freshHome,
+  pageDrawn,
+  startRelease,
+  waitFor,
+} from "./lib/app.mjs";
 
 let home;
 let app;
@@ -31,6 +38,8 @@ test("the page runs in a sandboxed web process", async () => {
 test("a killed web process is replaced and the page drawn again", async () => {
   const [victim] = await webProcesses();
   process.kill(victim.pid, "SIGKILL");
-  await waitFor("a new web process", async () => (await webProcesses()).some((child) => child.pid !== victim.pid));
+  await waitFor("a new web process", async () =>
+    (await webProcesses()).some((child) => child.pid !== victim.pid),
+  );
   await waitFor("the page to be drawn again", () => pageDrawn(window));
 });

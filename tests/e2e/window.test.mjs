@@ -32,5 +32,8 @@ test("cannot be shrunk below a 1024x720 page", async () => {
 });
 
 test("the page cannot reach a web inspector", async () => {
-  assert.equal(await app.session.execute("return typeof window.InspectorFrontendHost"), "undefined");
+  assert.equal(
+    await app.session.execute("return typeof window.InspectorFrontendHost"),
+    "undefined",
+  );
 });

@@ -14,7 +14,8 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 export const ROOT = path.resolve(here, "../..");
 export const AUTOMATION_BINARY =
   process.env.ORVALIS_E2E_AUTOMATION_BINARY ?? path.join(ROOT, "build/automation/orvalis");
-export const RELEASE_BINARY = process.env.ORVALIS_E2E_RELEASE_BINARY ?? path.join(ROOT, "build/release/orvalis");
+export const RELEASE_BINARY =
+  process.env.ORVALIS_E2E_RELEASE_BINARY ?? path.join(ROOT, "build/release/orvalis");
 export const DIST = path.join(ROOT, "dist");
 const EXIT_RECORDER = path.join(here, "exit-recorder.sh");
 
@@ -23,14 +24,21 @@ const EXIT_RECORDER = path.join(here, "exit-recorder.sh");
 export function freshHome() {
   const home = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-e2e-"));
   const env = { ...process.env, HOME: home };
-  for (const name of ["XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_DOWNLOAD_DIR"]) {
+  for (const name of [
+    "XDG_CONFIG_HOME",
+    "XDG_DATA_HOME",
+    "XDG_CACHE_HOME",
+    "XDG_STATE_HOME",
+    "XDG_DOWNLOAD_DIR",
+  ]) {
     delete env[name];
   }
   return {
     home,
     env,
     downloads: path.join(home, "Downloads"),
-    remove: () => fs.rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }),
+    remove: () =>
+      fs.rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }),
   };
 }
 
@@ -39,7 +47,11 @@ export function freshHome() {
 // `binary` stands in for the automation build (a wrapper that execs it, for
 // instance); `env` is added to the app's environment; `prepareHome(home)`
 // runs on the fresh HOME before the app starts.
-export async function launchApp({ binary = AUTOMATION_BINARY, env: extraEnv = {}, prepareHome } = {}) {
+export async function launchApp({
+  binary = AUTOMATION_BINARY,
+  env: extraEnv = {},
+  prepareHome,
+} = {}) {
   const home = freshHome();
   prepareHome?.(home.home);
   const statusFile = path.join(home.home, "exit-status");
@@ -55,7 +67,9 @@ export async function launchApp({ binary = AUTOMATION_BINARY, env: extraEnv = {}
   let session;
   try {
     session = await driver.newSession(browserCapabilities(EXIT_RECORDER));
-    await waitFor("the page", () => session.execute("return document.querySelectorAll('.nav-item').length > 0"));
+    await waitFor("the page", () =>
+      session.execute("return document.querySelectorAll('.nav-item').length > 0"),
+    );
   } catch (error) {
     await driver.stop();
     home.remove();
@@ -69,7 +83,10 @@ export async function launchApp({ binary = AUTOMATION_BINARY, env: extraEnv = {}
     downloads: home.downloads,
     // The app's exit status, once it has ended.
     async exitStatus() {
-      const text = await waitFor("the app to end", () => fs.existsSync(statusFile) && fs.readFileSync(statusFile, "utf8"));
+      const text = await waitFor(
+        "the app to end",
+        () => fs.existsSync(statusFile) && fs.readFileSync(statusFile, "utf8"),
+      );
       ended = true;
       return Number(text.trim());
     },
@@ -99,6 +116,8 @@ export function startRelease(args = [], env = freshHome().env) {
   const output = { stdout: "", stderr: "" };
   child.stdout.on("data", (chunk) => (output.stdout += chunk));
   child.stderr.on("data", (chunk) => (output.stderr += chunk));
-  const exited = new Promise((resolve) => child.on("close", (code, signal) => resolve({ code, signal, ...output })));
+  const exited = new Promise((resolve) =>
+    child.on("close", (code, signal) => resolve({ code, signal, ...output })),
+  );
   return { child, exited };
 }

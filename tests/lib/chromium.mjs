@@ -29,7 +29,11 @@ export async function startHarness() {
   const server = await startPageServer();
   let browser;
   try {
-    browser = await chromium.launch({ executablePath: CHROMIUM, headless: true, args: HEADLESS_ARGS });
+    browser = await chromium.launch({
+      executablePath: CHROMIUM,
+      headless: true,
+      args: HEADLESS_ARGS,
+    });
   } catch (err) {
     await server.close();
     throw err;
@@ -72,7 +76,9 @@ export async function openApp(harness, viewport = DEFAULT_VIEWPORT, contextOptio
     page,
     response,
     problems: async () => [
-      ...(await page.evaluate(() => window.__policyViolations)).map((v) => `policy violation: ${v}`),
+      ...(await page.evaluate(() => window.__policyViolations)).map(
+        (v) => `policy violation: ${v}`,
+      ),
       ...errors,
     ],
     close: () => context.close(),

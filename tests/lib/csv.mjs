@@ -123,7 +123,8 @@ export function readCsv(text) {
         field += text[i];
         i += 1;
       }
-      if (i < text.length && text[i] !== "," && text[i] !== "\n") fail("text after a closing quote");
+      if (i < text.length && text[i] !== "," && text[i] !== "\n")
+        fail("text after a closing quote");
     } else {
       while (i < text.length && text[i] !== "," && text[i] !== "\n") {
         if (text[i] === '"') fail("quote inside a plain field");
@@ -147,7 +148,8 @@ export function readCsv(text) {
 // The records of a read file as objects keyed by the header's names.
 export function keyedRecords([header, ...rows]) {
   return rows.map((row) => {
-    if (row.length !== header.length) throw new Error(`CSV: ${row.length} fields under ${header.length} columns`);
+    if (row.length !== header.length)
+      throw new Error(`CSV: ${row.length} fields under ${header.length} columns`);
     return Object.fromEntries(header.map((name, index) => [name, row[index]]));
   });
 }

@@ -16,8 +16,11 @@ function readLayout() {
     devicePixelRatio: window.devicePixelRatio,
     fitsWidth: document.documentElement.scrollWidth <= window.innerWidth,
     entries: entries.length,
-    navColumns: new Set(entries.map((entry) => Math.round(entry.getBoundingClientRect().left))).size,
-    labelLines: Object.fromEntries(entries.map((entry) => [entry.textContent, lines(entry.querySelector("span"))])),
+    navColumns: new Set(entries.map((entry) => Math.round(entry.getBoundingClientRect().left)))
+      .size,
+    labelLines: Object.fromEntries(
+      entries.map((entry) => [entry.textContent, lines(entry.querySelector("span"))]),
+    ),
   };
 }
 
@@ -26,8 +29,18 @@ export const layout = (session) => session.execute(`return (${readLayout})()`);
 // What the layout checks ask of the page in the app's window at its default
 // size, whatever the scale or font: the 1280x860 viewport, no sideways
 // scrolling, the fourteen entries in one column.
-export const DESKTOP_LAYOUT = { viewport: [1280, 860], fitsWidth: true, entries: 14, navColumns: 1 };
-export const desktopPart = ({ viewport, fitsWidth, entries, navColumns }) => ({ viewport, fitsWidth, entries, navColumns });
+export const DESKTOP_LAYOUT = {
+  viewport: [1280, 860],
+  fitsWidth: true,
+  entries: 14,
+  navColumns: 1,
+};
+export const desktopPart = ({ viewport, fitsWidth, entries, navColumns }) => ({
+  viewport,
+  fitsWidth,
+  entries,
+  navColumns,
+});
 
 // The screens whose page is wider than the window, visiting each from its
 // sidebar entry (the first screen is shown again at the end).
@@ -50,7 +63,9 @@ export async function screensWiderThanWindow(session) {
 function readLabelWidths() {
   const widthOf = (element) => element.getBoundingClientRect().width;
   return [...document.querySelectorAll("nav .nav-item > span")].map((label) => {
-    const [first, ...fallback] = getComputedStyle(label).fontFamily.split(",").map((name) => name.trim());
+    const [first, ...fallback] = getComputedStyle(label)
+      .fontFamily.split(",")
+      .map((name) => name.trim());
     const probe = (family) => {
       const copy = label.cloneNode(true);
       copy.style.fontFamily = family;
@@ -74,7 +89,10 @@ function readLabelWidths() {
 export const labelWidths = (session) => session.execute(`return (${readLabelWidths})()`);
 
 export const elementRect = (session, css) =>
-  session.execute("const r = document.querySelector(arguments[0]).getBoundingClientRect(); return [r.x, r.y, r.width, r.height]", [css]);
+  session.execute(
+    "const r = document.querySelector(arguments[0]).getBoundingClientRect(); return [r.x, r.y, r.width, r.height]",
+    [css],
+  );
 
 // A screenshot of a frame painted after this call: WebDriver returns the
 // last painted frame, which at start may still be the empty one.

@@ -8,7 +8,9 @@ import { sleep } from "./wait.mjs";
 export function memoryOf(pid) {
   const rollup = fs.readFileSync(`/proc/${pid}/smaps_rollup`, "utf8");
   const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, "m").exec(rollup)?.[1] ?? 0);
-  const rss = Number(/^VmRSS:\s+(\d+) kB/m.exec(fs.readFileSync(`/proc/${pid}/status`, "utf8"))?.[1]);
+  const rss = Number(
+    /^VmRSS:\s+(\d+) kB/m.exec(fs.readFileSync(`/proc/${pid}/status`, "utf8"))?.[1],
+  );
   return { rss, pss: field("Pss"), private: field("Private_Clean") + field("Private_Dirty") };
 }
 
@@ -62,7 +64,12 @@ export async function settledMemoryOf(pid, timeout = SETTLE_TIMEOUT_MS) {
     const recent = samples.slice(-SETTLED_SAMPLES);
     if (recent.length === SETTLED_SAMPLES && spread(recent) <= TOLERANCE) return recent.at(-1);
     if (Date.now() > deadline) {
-      throw new Error(`memory of ${pid} did not settle; VmRSS KiB: ${samples.slice(-20).map((s) => s.rss).join(", ")}`);
+      throw new Error(
+        `memory of ${pid} did not settle; VmRSS KiB: ${samples
+          .slice(-20)
+          .map((s) => s.rss)
+          .join(", ")}`,
+      );
     }
     await sleep(SAMPLE_EVERY_MS);
   }

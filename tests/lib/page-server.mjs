@@ -17,7 +17,8 @@ import { promisify } from "node:util";
 const run = promisify(execFile);
 
 export const PAGE_ANSWER_TOOL =
-  process.env.ORVALIS_PAGE_ANSWER ?? fileURLToPath(new URL("../../build/release/tools/orvalis-page-answer", import.meta.url));
+  process.env.ORVALIS_PAGE_ANSWER ??
+  fileURLToPath(new URL("../../build/release/tools/orvalis-page-answer", import.meta.url));
 
 const PAGE_ORIGIN = "orvalis://localhost";
 
@@ -34,7 +35,8 @@ function parseAnswer(output) {
       .map((line) => [line.slice(0, line.indexOf(" ")), line.slice(line.indexOf(" ") + 1)]),
   );
   const headers = { "Content-Type": fields.get("content-type") };
-  if (fields.has("content-security-policy")) headers["Content-Security-Policy"] = fields.get("content-security-policy");
+  if (fields.has("content-security-policy"))
+    headers["Content-Security-Policy"] = fields.get("content-security-policy");
   return { status: Number(fields.get("status")), headers, body: output.subarray(end + 2) };
 }
 
@@ -55,7 +57,11 @@ export const distFiles = (root) => async (pathAndQuery) => {
   const file = path === "/" ? "/index.html" : path;
   try {
     const body = await readFile(join(root, file));
-    return { status: 200, headers: { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" }, body };
+    return {
+      status: 200,
+      headers: { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" },
+      body,
+    };
   } catch {
     return { status: 404, headers: { "Content-Type": "text/plain" }, body: "not found" };
   }
@@ -71,7 +77,9 @@ export async function startPageServer(answer = shellAnswer) {
       const { status, headers, body } = await answer(req.url ?? "/");
       res.writeHead(status, headers).end(body);
     } catch (err) {
-      res.writeHead(502, { "Content-Type": "text/plain" }).end(`no answer for ${req.url}: ${err.message}`);
+      res
+        .writeHead(502, { "Content-Type": "text/plain" })
+        .end(`no answer for ${req.url}: ${err.message}`);
     }
   });
 

@@ -27,14 +27,16 @@ export function watchProblems(session) {
   `);
 }
 
-export const problems = (session) => session.execute("return window.__testProblems ?? ['not watching']");
+export const problems = (session) =>
+  session.execute("return window.__testProblems ?? ['not watching']");
 
 // The sidebar entries by label, checked against the screen table's order.
 export async function sidebarEntries(session) {
   const entries = await session.findElements("nav .nav-item");
   const labels = await Promise.all(entries.map((entry) => session.text(entry)));
   const expected = SCREENS.map((s) => s.label);
-  if (labels.join("|") !== expected.join("|")) throw new Error(`sidebar entries: ${labels.join(", ")}`);
+  if (labels.join("|") !== expected.join("|"))
+    throw new Error(`sidebar entries: ${labels.join(", ")}`);
   return new Map(labels.map((label, index) => [label, entries[index]]));
 }
 
@@ -54,7 +56,8 @@ export async function field(session, caption) {
   return element[ELEMENT];
 }
 
-export const valueOf = (session, element) => session.execute("return arguments[0].value", [Session.ref(element)]);
+export const valueOf = (session, element) =>
+  session.execute("return arguments[0].value", [Session.ref(element)]);
 
 // The metric tiles of the current screen as label -> value. The driver does
 // not keep the key order of a returned object, so the pairs travel as a list.

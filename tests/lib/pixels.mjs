@@ -4,8 +4,12 @@ import { execFile, execFileSync } from "node:child_process";
 
 function convert(args, input) {
   return new Promise((resolve, reject) => {
-    const child = execFile("convert", args, { encoding: "buffer", maxBuffer: 256 << 20 }, (error, stdout, stderr) =>
-      error ? reject(new Error(`convert: ${error.message} ${stderr}`)) : resolve(stdout),
+    const child = execFile(
+      "convert",
+      args,
+      { encoding: "buffer", maxBuffer: 256 << 20 },
+      (error, stdout, stderr) =>
+        error ? reject(new Error(`convert: ${error.message} ${stderr}`)) : resolve(stdout),
     );
     child.stdin.end(input);
   });
@@ -18,7 +22,8 @@ export const pngSize = (png) => [png.readUInt32BE(16), png.readUInt32BE(20)];
 export async function decodePng(png) {
   const [width, height] = pngSize(png);
   const rgb = await convert(["png:-", "-alpha", "off", "-depth", "8", "rgb:-"], png);
-  if (rgb.length !== width * height * 3) throw new Error(`decoded ${rgb.length} bytes for ${width}x${height}`);
+  if (rgb.length !== width * height * 3)
+    throw new Error(`decoded ${rgb.length} bytes for ${width}x${height}`);
   return {
     width,
     height,
@@ -42,12 +47,17 @@ export const hexOf = (rgb) => "#" + rgb.map((v) => v.toString(16).padStart(2, "0
 
 // The share of the picture's pixels that have each colour ("#rrggbb").
 export function colourShares(png, colours) {
-  const rgb = execFileSync("convert", ["png:-", "-depth", "8", "rgb:-"], { input: png, maxBuffer: 512 << 20 });
+  const rgb = execFileSync("convert", ["png:-", "-depth", "8", "rgb:-"], {
+    input: png,
+    maxBuffer: 512 << 20,
+  });
   const wanted = new Map(colours.map((hex) => [parseInt(hex.slice(1), 16), 0]));
   for (let at = 0; at + 2 < rgb.length; at += 3) {
     const value = (rgb[at] << 16) | (rgb[at + 1] << 8) | rgb[at + 2];
     if (wanted.has(value)) wanted.set(value, wanted.get(value) + 1);
   }
   const pixels = rgb.length / 3;
-  return Object.fromEntries(colours.map((hex) => [hex, wanted.get(parseInt(hex.slice(1), 16)) / pixels]));
+  return Object.fromEntries(
+    colours.map((hex) => [hex, wanted.get(parseInt(hex.slice(1), 16)) / pixels]),
+  );
 }

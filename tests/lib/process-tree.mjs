@@ -52,10 +52,14 @@ export function processTree(root) {
 }
 
 // Every process below `pid`: [{ pid, command }].
-export const descendants = (pid) => processTree(pid).slice(1).map((child) => ({ pid: child, command: commandName(child) }));
+export const descendants = (pid) =>
+  processTree(pid)
+    .slice(1)
+    .map((child) => ({ pid: child, command: commandName(child) }));
 
 // The processes of the tree whose command name is `name`.
-export const processesNamed = (root, name) => processTree(root).filter((pid) => commandName(pid) === name);
+export const processesNamed = (root, name) =>
+  processTree(root).filter((pid) => commandName(pid) === name);
 
 // Clock ticks per second of /proc/<pid>/stat's times (USER_HZ, 100 on Linux).
 const TICKS_PER_S = 100;

@@ -10,7 +10,16 @@ import { execFileSync } from "node:child_process";
 function greyCrop(png, [x, y, width, height], factor = 1) {
   const args = ["png:-"];
   if (factor !== 1) args.push("-filter", "Triangle", "-resize", `${factor * 100}%`);
-  args.push("-crop", `${width}x${height}+${x}+${y}`, "+repage", "-colorspace", "Gray", "-depth", "8", "gray:-");
+  args.push(
+    "-crop",
+    `${width}x${height}+${x}+${y}`,
+    "+repage",
+    "-colorspace",
+    "Gray",
+    "-depth",
+    "8",
+    "gray:-",
+  );
   return execFileSync("convert", args, { input: png, maxBuffer: 256 << 20 });
 }
 

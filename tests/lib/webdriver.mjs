@@ -31,7 +31,9 @@ const clientOptions = (port) => ({
 });
 
 // What makes the driver start `binary` (with `args`) as its browser.
-export const browserCapabilities = (binary, args = []) => ({ "webkitgtk:browserOptions": { binary, args } });
+export const browserCapabilities = (binary, args = []) => ({
+  "webkitgtk:browserOptions": { binary, args },
+});
 
 const accepts = (port) =>
   new Promise((resolve) => {
@@ -55,7 +57,8 @@ export class Driver {
       await waitFor(
         "WebKitWebDriver to listen",
         async () => {
-          if (child.exitCode !== null) throw new Error(`WebKitWebDriver exited (${child.exitCode}): ${stderr}`);
+          if (child.exitCode !== null)
+            throw new Error(`WebKitWebDriver exited (${child.exitCode}): ${stderr}`);
           return accepts(port);
         },
         DRIVER_START_TIMEOUT_MS,
@@ -135,7 +138,10 @@ export class Session {
 
   // `script` is a function body; `args` are JSON values.
   async execute(script, args = []) {
-    const [value] = await this.client.executeScript(`return [(function () { ${script}\n}).apply(this, arguments)];`, args);
+    const [value] = await this.client.executeScript(
+      `return [(function () { ${script}\n}).apply(this, arguments)];`,
+      args,
+    );
     return value;
   }
 

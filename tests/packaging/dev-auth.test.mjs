@@ -22,9 +22,14 @@ let app;
 const requests = [];
 before(async () => {
   server = http.createServer((request, response) => {
-    requests.push(`${request.method} ${request.url} ${request.headers.authorization ?? "no credentials"}`);
+    requests.push(
+      `${request.method} ${request.url} ${request.headers.authorization ?? "no credentials"}`,
+    );
     if (request.url === "/auth") {
-      response.writeHead(401, { "www-authenticate": 'Basic realm="orvalis-test"', "content-type": "text/plain" });
+      response.writeHead(401, {
+        "www-authenticate": 'Basic realm="orvalis-test"',
+        "content-type": "text/plain",
+      });
       response.end("credentials needed");
       return;
     }

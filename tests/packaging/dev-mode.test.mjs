@@ -22,7 +22,14 @@ process.env.ORVALIS_E2E_AUTOMATION_BINARY ??= path.join(ROOT, "build/dev-automat
 const { launchApp, inPage } = await import("../lib/app.mjs");
 const { startDownload } = await import("../lib/page.mjs");
 
-const PAGE_SOURCES = ["ui", "vite.config.ts", "tailwind.config.js", "postcss.config.js", "tsconfig.json", "package.json"];
+const PAGE_SOURCES = [
+  "ui",
+  "vite.config.ts",
+  "tailwind.config.js",
+  "postcss.config.js",
+  "tsconfig.json",
+  "package.json",
+];
 
 let pages; // the copy Vite serves
 let vite;
@@ -45,7 +52,10 @@ function startVite(cwd) {
     async ready() {
       await waitFor("the dev server", async () => {
         if (exited) throw new Error(`the dev server ended (is port 1420 taken?):\n${log}`);
-        return fetch(DEV_URL).then((response) => response.ok, () => false);
+        return fetch(DEV_URL).then(
+          (response) => response.ok,
+          () => false,
+        );
       });
     },
     stop() {
@@ -56,7 +66,8 @@ function startVite(cwd) {
 
 before(async () => {
   pages = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-dev-"));
-  for (const name of PAGE_SOURCES) fs.cpSync(path.join(ROOT, name), path.join(pages, name), { recursive: true });
+  for (const name of PAGE_SOURCES)
+    fs.cpSync(path.join(ROOT, name), path.join(pages, name), { recursive: true });
   fs.symlinkSync(path.join(ROOT, "node_modules"), path.join(pages, "node_modules"));
   vite = startVite(pages);
   await vite.ready();
@@ -69,7 +80,10 @@ after(async () => {
   if (pages) fs.rmSync(pages, { recursive: true, force: true });
 });
 
-const navLabels = () => app.session.execute("return [...document.querySelectorAll('.nav-item')].map((e) => e.textContent)");
+const navLabels = () =>
+  app.session.execute(
+    "return [...document.querySelectorAll('.nav-item')].map((e) => e.textContent)",
+  );
 
 test("the window shows the page of the dev server", async () => {
   assert.equal(await app.session.url(), DEV_URL);
@@ -96,7 +110,11 @@ test("a saved change to the page shows at once, without reloading the page", asy
   fs.writeFileSync(nav, source.replace('label: "Dashboard"', 'label: "Dashboard (edited)"'));
 
   await waitFor("the edited label", async () => (await navLabels())[0] === "Dashboard (edited)");
-  assert.equal(await app.session.execute("return window.__beforeEdit === true"), true, "the page was reloaded");
+  assert.equal(
+    await app.session.execute("return window.__beforeEdit === true"),
+    true,
+    "the page was reloaded",
+  );
   assert.match(vite.log(), /hmr update/);
 });
 
@@ -104,7 +122,10 @@ test("a download started by the dev server's page is saved under its name", asyn
   const text = "ticker,action\r\nSPY,hold\r\n";
   await startDownload(app.session, "orvalis-dev-check.csv", text);
   const file = path.join(app.downloads, "orvalis-dev-check.csv");
-  await waitFor("the download", () => fs.existsSync(file) && fs.readFileSync(file, "utf8") === text);
+  await waitFor(
+    "the download",
+    () => fs.existsSync(file) && fs.readFileSync(file, "utf8") === text,
+  );
 });
 
 // A page on another port of the loopback host: it calls the bridge and
@@ -161,6 +182,9 @@ test("a frame of another port is refused: it never loads, or its call is not all
     assert.deepEqual(outcome, { stayed: "about:blank" });
     assert.equal(foreign.requests(), 0, "the other port was asked for the frame");
   } else {
-    assert.deepEqual(outcome, { from: foreign.origin, error: "Command local_security_posture not allowed by ACL" });
+    assert.deepEqual(outcome, {
+      from: foreign.origin,
+      error: "Command local_security_posture not allowed by ACL",
+    });
   }
 });

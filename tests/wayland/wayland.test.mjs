@@ -11,7 +11,14 @@ import { after, before, describe, test } from "node:test";
 import { freshHome, launchApp, ROOT, startRelease } from "../lib/app.mjs";
 import { waitFor } from "../lib/wait.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
-import { DESKTOP_LAYOUT, desktopPart, elementRect, layout, paintedScreenshot, screensWiderThanWindow } from "../lib/layout.mjs";
+import {
+  DESKTOP_LAYOUT,
+  desktopPart,
+  elementRect,
+  layout,
+  paintedScreenshot,
+  screensWiderThanWindow,
+} from "../lib/layout.mjs";
 import { sidebarEntries } from "../lib/page.mjs";
 import { screenById } from "../lib/screens.mjs";
 import { rimShare } from "../lib/sharpness.mjs";
@@ -37,7 +44,8 @@ const ENVIRONMENT = [
   /Gdk-CRITICAL \*\*: .*gdk_seat_get_keyboard: assertion 'GDK_IS_SEAT \(seat\)' failed$/,
   /^\(WebKitWebProcess:\d+\): Gdk-WARNING \*\*: .*(Failed to read portal settings|Settings portal not found)/,
 ];
-const complaint = (line) => /\b(CRITICAL|WARNING) \*\*/.test(line) && !ENVIRONMENT.some((known) => known.test(line));
+const complaint = (line) =>
+  /\b(CRITICAL|WARNING) \*\*/.test(line) && !ENVIRONMENT.some((known) => known.test(line));
 
 function saveShot(name, png) {
   fs.mkdirSync(SHOTS, { recursive: true });
@@ -60,7 +68,7 @@ before(async () => {
 });
 after(async () => weston?.stop());
 
-test("release build: a window titled \"Orvalis\" with the desktop entry's app_id, its page drawn, no complaint of ours", async () => {
+test('release build: a window titled "Orvalis" with the desktop entry\'s app_id, its page drawn, no complaint of ours', async () => {
   const home = freshHome();
   const { child, exited } = startRelease([], weston.env({ ...home.env, WAYLAND_DEBUG: "client" }));
   // The client's requests, one a line: xdg_toplevel@N.set_app_id("…").
@@ -110,9 +118,14 @@ describe("automation build", () => {
     const entries = await sidebarEntries(app.session);
     for (const { screen, button, fileName, bytes } of EXPORTS) {
       await app.session.click(entries.get(screenById(screen).label));
-      await app.session.click(await app.session.findElement(`main.screen .screen-title button[aria-label="${button}"]`));
+      await app.session.click(
+        await app.session.findElement(`main.screen .screen-title button[aria-label="${button}"]`),
+      );
       const file = path.join(app.downloads, fileName);
-      await waitFor(`${fileName} saved`, () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes));
+      await waitFor(
+        `${fileName} saved`,
+        () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes),
+      );
     }
     assert.deepEqual(fs.readdirSync(app.downloads).sort(), EXPORTS.map((e) => e.fileName).sort());
   });
@@ -133,15 +146,23 @@ describe("automation build", () => {
     }
     const heading = "main.screen h1";
     const [x, y, width, height] = (await elementRect(app.session, heading)).map(Math.round);
-    assert.deepEqual(await elementRect(doubled.session, heading), await elementRect(app.session, heading));
+    assert.deepEqual(
+      await elementRect(doubled.session, heading),
+      await elementRect(app.session, heading),
+    );
     const one = await paintedScreenshot(app.session);
     const two = await paintedScreenshot(doubled.session);
     assert.deepEqual(pngSize(two), [2560, 1720]);
     const crop = [x * 2, y * 2, width * 2, height * 2];
     const sharp = rimShare(two, crop);
     const upscaled = rimShare(one, crop, 2);
-    t.diagnostic(`rim share of the heading: ${sharp.toFixed(3)} at scale 2, ${upscaled.toFixed(3)} at scale 1 scaled up`);
-    assert.ok(sharp < 0.75 * upscaled, `rim share at scale 2 ${sharp.toFixed(3)}, scale 1 upscaled ${upscaled.toFixed(3)}`);
+    t.diagnostic(
+      `rim share of the heading: ${sharp.toFixed(3)} at scale 2, ${upscaled.toFixed(3)} at scale 1 scaled up`,
+    );
+    assert.ok(
+      sharp < 0.75 * upscaled,
+      `rim share at scale 2 ${sharp.toFixed(3)}, scale 1 upscaled ${upscaled.toFixed(3)}`,
+    );
   });
 
   test("closing the window ends the app with status 0", async () => {

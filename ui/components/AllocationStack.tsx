@@ -5,7 +5,13 @@ export interface AllocationRow {
   color: string;
 }
 
-export function AllocationStack({ ariaLabel, rows }: { ariaLabel: string; rows: readonly AllocationRow[] }) {
+export function AllocationStack({
+  ariaLabel,
+  rows,
+}: {
+  ariaLabel: string;
+  rows: readonly AllocationRow[];
+}) {
   return (
     <div className="allocation-stack" aria-label={ariaLabel}>
       {rows.map(({ label, value, color }) => (

@@ -10,8 +10,7 @@ interface NumberAttributes {
 // `onChange`, fed with the field text converted to a number, where an emptied
 // field counts as 0) or keeps whatever the user types (`defaultValue`).
 export type NumberField = NumberAttributes & { kind: "number"; label: string } & (
-    | { value: number; onChange: (value: number) => void }
-    | { defaultValue: number }
+    { value: number; onChange: (value: number) => void } | { defaultValue: number }
   );
 
 export interface DateField {
@@ -44,7 +43,15 @@ function NumberControl(field: NumberField) {
       />
     );
   }
-  return <input type="number" aria-label={label} min={min} step={step} defaultValue={field.defaultValue} />;
+  return (
+    <input
+      type="number"
+      aria-label={label}
+      min={min}
+      step={step}
+      defaultValue={field.defaultValue}
+    />
+  );
 }
 
 function Control({ field }: { field: Field }) {
@@ -54,7 +61,13 @@ function Control({ field }: { field: Field }) {
     case "date":
       return <input type="date" aria-label={field.label} defaultValue={field.defaultValue} />;
     case "select":
-      return <SelectControl caption={field.label} defaultValue={field.defaultValue} options={field.options} />;
+      return (
+        <SelectControl
+          caption={field.label}
+          defaultValue={field.defaultValue}
+          options={field.options}
+        />
+      );
   }
 }
 

@@ -1,4 +1,10 @@
-export function RuleGrid({ rules, compact = false }: { rules: readonly string[]; compact?: boolean }) {
+export function RuleGrid({
+  rules,
+  compact = false,
+}: {
+  rules: readonly string[];
+  compact?: boolean;
+}) {
   return (
     <div className={compact ? "rule-grid compact" : "rule-grid"}>
       {rules.map((rule) => (

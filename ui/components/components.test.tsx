@@ -1,6 +1,17 @@
 import { render } from "@testing-library/react";
 import userEvent from "@testing-library/user-event";
-import { CircleCheck, Download, Lock, Plug, Radio, TriangleAlert, Upload, Activity, Bot, House } from "lucide-react";
+import {
+  CircleCheck,
+  Download,
+  Lock,
+  Plug,
+  Radio,
+  TriangleAlert,
+  Upload,
+  Activity,
+  Bot,
+  House,
+} from "lucide-react";
 import type { ReactElement } from "react";
 import { describe, expect, it, vi } from "vitest";
 import { outline } from "../testing/outline";
@@ -48,13 +59,21 @@ const structures: [string, ReactElement, string][] = [
   ],
   ["metric grid: empty list", <MetricGrid metrics={[]} />, "div.metric-grid"],
   ["screen", <Screen>{null}</Screen>, "main.screen"],
-  ["screen title", <ScreenTitle eyebrow="E" title="T" />, 'div.screen-title(div(p.eyebrow("E"),h1("T")))'],
+  [
+    "screen title",
+    <ScreenTitle eyebrow="E" title="T" />,
+    'div.screen-title(div(p.eyebrow("E"),h1("T")))',
+  ],
   [
     "screen title with an action",
     <ScreenTitle eyebrow="E" title="T" action={<StatusPill icon={Lock} text="Offline mode" />} />,
     'div.screen-title(div(p.eyebrow("E"),h1("T")),div.status-pill.good(icon:lock@16,"Offline mode"))',
   ],
-  ["notice band", <NoticeBand icon={TriangleAlert} text="Careful." />, 'section.notice-band(icon:triangle-alert@18,p("Careful."))'],
+  [
+    "notice band",
+    <NoticeBand icon={TriangleAlert} text="Careful." />,
+    'section.notice-band(icon:triangle-alert@18,p("Careful."))',
+  ],
   [
     "panel as section with a rule grid",
     <Panel as="section" title="H" caption="C">
@@ -125,7 +144,11 @@ const structures: [string, ReactElement, string][] = [
     'aside.sidebar(div.brand(div.brand-mark("OV"),div(strong("Orvalis"),span("Local v1"))),nav[aria-label=Primary](' +
       'button.nav-item[type=button](icon:house@17,span("A")),button.nav-item.active[type=button][aria-current=page](icon:bot@17,span("B"))))',
   ],
-  ["data action", <DataAction icon={Upload} label="Import" />, 'button.data-action[type=button](icon:upload@18,span("Import"))'],
+  [
+    "data action",
+    <DataAction icon={Upload} label="Import" />,
+    'button.data-action[type=button](icon:upload@18,span("Import"))',
+  ],
   [
     "form band: number (controlled, uncontrolled), date, select",
     <FormBand
@@ -133,7 +156,15 @@ const structures: [string, ReactElement, string][] = [
         { kind: "number", label: "A", min: 5, value: 5, onChange: noop },
         { kind: "number", label: "B", step: "0.01", defaultValue: 0.24 },
         { kind: "date", label: "C", defaultValue: "2026-06-19" },
-        { kind: "select", label: "D", defaultValue: "m", options: [{ value: "w", text: "W" }, { value: "m", text: "M" }] },
+        {
+          kind: "select",
+          label: "D",
+          defaultValue: "m",
+          options: [
+            { value: "w", text: "W" },
+            { value: "m", text: "M" },
+          ],
+        },
       ]}
     />,
     'section.form-band(label("A",input[type=number][aria-label=A][min=5][value=5]),label("B",input[type=number][aria-label=B][step=0.01][value=0.24]),' +
@@ -146,7 +177,11 @@ const structures: [string, ReactElement, string][] = [
   ],
   [
     "question grid",
-    <QuestionGrid questions={["Q1", "Q2"]} options={[{ value: "a", text: "A" }]} defaultValue="a" />,
+    <QuestionGrid
+      questions={["Q1", "Q2"]}
+      options={[{ value: "a", text: "A" }]}
+      defaultValue="a"
+    />,
     'section.question-grid(label("Q1",select[aria-label=Q1](option[value=a][selected=]("A"))),label("Q2",select[aria-label=Q2](option[value=a][selected=]("A"))))',
   ],
   [
@@ -172,7 +207,10 @@ const structures: [string, ReactElement, string][] = [
   ],
   [
     "allocation stack",
-    <AllocationStack ariaLabel="Split" rows={[{ label: "Core", value: 80, color: "bg-emerald-600" }]} />,
+    <AllocationStack
+      ariaLabel="Split"
+      rows={[{ label: "Core", value: 80, color: "bg-emerald-600" }]}
+    />,
     'div.allocation-stack[aria-label=Split](div.allocation-row(span("Core"),div.bar(i.bg-emerald-600[style=width: 80%;]),strong("80%")))',
   ],
 ];

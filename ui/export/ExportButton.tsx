@@ -11,5 +11,12 @@ interface ExportButtonProps<T> {
 
 // Downloads the records as the described CSV file on every click.
 export function ExportButton<T>({ text, ariaLabel, file, records }: ExportButtonProps<T>) {
-  return <IconButton icon={Download} text={text} ariaLabel={ariaLabel} onClick={() => exportCsv(file, records)} />;
+  return (
+    <IconButton
+      icon={Download}
+      text={text}
+      ariaLabel={ariaLabel}
+      onClick={() => exportCsv(file, records)}
+    />
+  );
 }

@@ -30,9 +30,12 @@ describe("csvText", () => {
       { name: "second_name", field: "b" },
       { name: "first", field: "a" },
     ] as const;
-    expect(csvText<{ a: string; b: number }>(columns, [{ a: "x,y", b: 0 }, { a: "", b: 12 }])).toBe(
-      'second_name,first\n"0","x,y"\n"12",""',
-    );
+    expect(
+      csvText<{ a: string; b: number }>(columns, [
+        { a: "x,y", b: 0 },
+        { a: "", b: 12 },
+      ]),
+    ).toBe('second_name,first\n"0","x,y"\n"12",""');
   });
 });
 
@@ -41,8 +44,14 @@ describe("exportCsv", () => {
 
   it("wraps the text in a text/csv blob, clicks a detached anchor and revokes at once", async () => {
     const { steps, blobs } = observeDownloads();
-    exportCsv<{ a: string }>({ fileName: "x.csv", columns: [{ name: "a", field: "a" }] }, [{ a: 'q"' }]);
-    expect(steps).toEqual(["create 1", "click blob:orvalis/1 as x.csv attached=false", "revoke blob:orvalis/1"]);
+    exportCsv<{ a: string }>({ fileName: "x.csv", columns: [{ name: "a", field: "a" }] }, [
+      { a: 'q"' },
+    ]);
+    expect(steps).toEqual([
+      "create 1",
+      "click blob:orvalis/1 as x.csv attached=false",
+      "revoke blob:orvalis/1",
+    ]);
     expect(blobs[0].type).toBe("text/csv");
     expect(await blobs[0].text()).toBe('a\n"q"""');
     expect(document.querySelectorAll("a")).toHaveLength(0);
@@ -52,12 +61,22 @@ describe("exportCsv", () => {
 describe("ExportButton", () => {
   afterEach(() => vi.restoreAllMocks());
 
-  const FILE: CsvFile<{ id: string }> = { fileName: "rows.csv", columns: [{ name: "row_id", field: "id" }] };
+  const FILE: CsvFile<{ id: string }> = {
+    fileName: "rows.csv",
+    columns: [{ name: "row_id", field: "id" }],
+  };
 
   it("shows its text and name, and downloads the records as its file on every click", async () => {
     const user = userEvent.setup();
     const { steps, blobs } = observeDownloads();
-    const { container } = render(<ExportButton text="Save" ariaLabel="Save rows" file={FILE} records={[{ id: "1" }, { id: "2" }]} />);
+    const { container } = render(
+      <ExportButton
+        text="Save"
+        ariaLabel="Save rows"
+        file={FILE}
+        records={[{ id: "1" }, { id: "2" }]}
+      />,
+    );
     expect(container.innerHTML).toContain("<span>Save</span>");
     const before = document.body.innerHTML;
     await user.click(screen.getByRole("button", { name: "Save rows" }));
@@ -70,7 +89,10 @@ describe("ExportButton", () => {
       "click blob:orvalis/2 as rows.csv attached=false",
       "revoke blob:orvalis/2",
     ]);
-    expect(await Promise.all(blobs.map((b) => b.text()))).toEqual(['row_id\n"1"\n"2"', 'row_id\n"1"\n"2"']);
+    expect(await Promise.all(blobs.map((b) => b.text()))).toEqual([
+      'row_id\n"1"\n"2"',
+      'row_id\n"1"\n"2"',
+    ]);
     expect(document.body.innerHTML).toBe(before);
   });
 });

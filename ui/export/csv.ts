@@ -19,7 +19,9 @@ export function csvQuote(field: string): string {
 
 export function csvText<T>(columns: readonly CsvColumn<T>[], records: readonly T[]): string {
   const header = columns.map(({ name }) => name).join(",");
-  const lines = records.map((record) => columns.map(({ field }) => csvQuote(String(record[field]))).join(","));
+  const lines = records.map((record) =>
+    columns.map(({ field }) => csvQuote(String(record[field]))).join(","),
+  );
   return [header, ...lines].join("\n");
 }
 

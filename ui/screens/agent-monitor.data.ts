@@ -156,7 +156,8 @@ export const PREMORTEM_CHECKS: readonly PremortemCheck[] = [
   },
   {
     failureMode: "The app picks high-premium traps",
-    control: "Composite score requires liquidity, trend, downside, volatility quality, and diversification.",
+    control:
+      "Composite score requires liquidity, trend, downside, volatility quality, and diversification.",
     status: "PASS",
     evidence: "Speculative high-premium example was rejected.",
   },
@@ -255,7 +256,10 @@ export const TICKET_COLUMNS: readonly Column<OrderTicket>[] = [
 export const BOUNDARY: readonly CheckItem[] = [
   { text: "Paper broker can simulate fills against a fake balance." },
   { text: "Manual Robinhood adapter exports reviewable order tickets." },
-  { text: "Live adapters require official API support, OS keychain secrets, and a kill switch.", icon: Plug },
+  {
+    text: "Live adapters require official API support, OS keychain secrets, and a kill switch.",
+    icon: Plug,
+  },
 ];
 
 export const TICKET_RULES: readonly string[] = [

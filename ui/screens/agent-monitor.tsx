@@ -55,7 +55,14 @@ export function AgentMonitorScreen() {
       <MetricGrid metrics={DESK_METRICS} />
       <EngineGrid>
         {AGENTS.map(({ name, mode, status, output }) => (
-          <AgentCard key={name} icon={Radio} status={status} name={name} mode={mode} output={output} />
+          <AgentCard
+            key={name}
+            icon={Radio}
+            status={status}
+            name={name}
+            mode={mode}
+            output={output}
+          />
         ))}
       </EngineGrid>
       <TwoColumn
@@ -72,7 +79,11 @@ export function AgentMonitorScreen() {
       />
       <DataTable columns={SLEEVE_COLUMNS} rows={STRATEGY_SLEEVES} rowKey={(s) => s.strategy} />
       <DataTable columns={CANDIDATE_COLUMNS} rows={CANDIDATE_UNIVERSE} rowKey={(c) => c.ticker} />
-      <DataTable columns={PREMORTEM_COLUMNS} rows={PREMORTEM_CHECKS} rowKey={(p) => p.failureMode} />
+      <DataTable
+        columns={PREMORTEM_COLUMNS}
+        rows={PREMORTEM_CHECKS}
+        rowKey={(p) => p.failureMode}
+      />
       <DataTable columns={TICKET_COLUMNS} rows={ORDER_TICKETS} rowKey={(t) => t.ticketId} />
       <NoticeBand
         icon={TicketCheck}

@@ -9,4 +9,11 @@ export const BACKTEST_METRICS: readonly Metric[] = [
   { label: "Total Return", value: "$1,842", tone: "good" },
 ];
 
-export const TEST_KINDS: readonly string[] = ["Walk-forward", "Out-of-sample", "Monte Carlo", "Stress", "Scenario", "Regime"];
+export const TEST_KINDS: readonly string[] = [
+  "Walk-forward",
+  "Out-of-sample",
+  "Monte Carlo",
+  "Stress",
+  "Scenario",
+  "Regime",
+];

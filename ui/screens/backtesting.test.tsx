@@ -9,7 +9,12 @@ describe("BacktestingScreen", () => {
   it("shows the run parameters, the sample results and the test kinds; editing changes no figure", async () => {
     const user = userEvent.setup();
     const main = renderScreen(BacktestingScreen);
-    expect(blockNames(main)).toEqual(["div.screen-title", "section.form-band", "div.metric-grid", "section.panel"]);
+    expect(blockNames(main)).toEqual([
+      "div.screen-title",
+      "section.form-band",
+      "div.metric-grid",
+      "section.panel",
+    ]);
     const [title, form, , panel] = childOutlines(main);
     expect(title).toBe('div.screen-title(div(p.eyebrow("Simulation lab"),h1("Backtesting")))');
     expect(form).toBe(

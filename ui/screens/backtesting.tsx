@@ -16,7 +16,11 @@ export function BacktestingScreen() {
         ]}
       />
       <MetricGrid metrics={BACKTEST_METRICS} />
-      <Panel as="section" title="Regime Tests" caption="Bull, bear, sideways, high volatility, rates, crash, recovery">
+      <Panel
+        as="section"
+        title="Regime Tests"
+        caption="Bull, bear, sideways, high volatility, rates, crash, recovery"
+      >
         <ScenarioGrid names={TEST_KINDS} />
       </Panel>
     </Screen>

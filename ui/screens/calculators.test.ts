@@ -13,7 +13,10 @@ describe("depositFigures", () => {
     ["huge values switch to exponent form", 3e20, 1, "$1.2999e+21", "$1.2999e+21"],
     ["not a number", NaN, 120, "$NaN", "$NaN"],
   ])("%s: %s and %s give %s and %s", (_name, deposit, horizon, monthly, total) => {
-    expect(depositFigures(deposit, horizon)).toEqual({ monthlyFlow: monthly, totalContributions: total });
+    expect(depositFigures(deposit, horizon)).toEqual({
+      monthlyFlow: monthly,
+      totalContributions: total,
+    });
   });
 });
 

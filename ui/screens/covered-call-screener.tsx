@@ -10,7 +10,11 @@ export function CoveredCallScreenerScreen() {
         icon={TriangleAlert}
         text="Covered calls require 100 owned shares per option contract. A $5 account can simulate growth toward eligibility or use covered-call ETF assumptions, but it cannot sell covered calls directly in v1."
       />
-      <DataTable columns={CANDIDATE_COLUMNS} rows={COVERED_CALL_CANDIDATES} rowKey={(c) => c.ticker} />
+      <DataTable
+        columns={CANDIDATE_COLUMNS}
+        rows={COVERED_CALL_CANDIDATES}
+        rowKey={(c) => c.ticker}
+      />
     </Screen>
   );
 }

@@ -7,7 +7,12 @@ describe("DashboardScreen", () => {
   it("shows the title row with the offline pill, the disclaimer and the two panels", () => {
     const main = renderScreen(DashboardScreen);
     expect(outline(main).startsWith("main.screen(")).toBe(true);
-    expect(blockNames(main)).toEqual(["div.screen-title", "section.notice-band", "div.metric-grid", "section.two-column"]);
+    expect(blockNames(main)).toEqual([
+      "div.screen-title",
+      "section.notice-band",
+      "div.metric-grid",
+      "section.two-column",
+    ]);
     const [title, notice, , columns] = childOutlines(main);
     expect(title).toBe(
       'div.screen-title(div(p.eyebrow("Local command center"),h1("Orvalis")),div.status-pill.good(icon:lock@16,"Offline mode"))',

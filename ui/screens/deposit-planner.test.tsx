@@ -19,9 +19,16 @@ function depositMetrics(monthly: string, total: string) {
 describe("DepositPlannerScreen", () => {
   it("lays out the form, the live metrics and the deposit priority", () => {
     const main = renderScreen(DepositPlannerScreen);
-    expect(blockNames(main)).toEqual(["div.screen-title", "section.form-band", "div.metric-grid", "section.panel"]);
+    expect(blockNames(main)).toEqual([
+      "div.screen-title",
+      "section.form-band",
+      "div.metric-grid",
+      "section.panel",
+    ]);
     const [title, form, , panel] = childOutlines(main);
-    expect(title).toBe('div.screen-title(div(p.eyebrow("Contribution engine"),h1("Deposit Planner")))');
+    expect(title).toBe(
+      'div.screen-title(div(p.eyebrow("Contribution engine"),h1("Deposit Planner")))',
+    );
     expect(form).toBe(
       'section.form-band(label("Deposit amount",input[type=number][aria-label=Deposit amount][min=5][value=5]),' +
         'label("Frequency",select[aria-label=Frequency](option[value=weekly][selected=]("Weekly"),option[value=monthly]("Monthly"))),' +
@@ -41,7 +48,17 @@ describe("DepositPlannerScreen", () => {
     ["emptied horizon", [["Horizon in months", ""]], "5", "0", "$21.66", "$0"],
     ["fractional horizon", [["Horizon in months", "1.5"]], "5", "1.5", "$21.66", "$32"],
     ["negative deposit", [["Deposit amount", "-5"]], "-5", "120", "$-21.66", "$-2600"],
-    ["zero deposit, negative horizon", [["Deposit amount", "0"], ["Horizon in months", "-120"]], "0", "-120", "$0.00", "$0"],
+    [
+      "zero deposit, negative horizon",
+      [
+        ["Deposit amount", "0"],
+        ["Horizon in months", "-120"],
+      ],
+      "0",
+      "-120",
+      "$0.00",
+      "$0",
+    ],
   ])("typing: %s", async (_name, edits, depositShown, horizonShown, monthly, total) => {
     const user = userEvent.setup();
     const main = renderScreen(DepositPlannerScreen);

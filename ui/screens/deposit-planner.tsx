@@ -15,7 +15,13 @@ export function DepositPlannerScreen() {
         fields={[
           { kind: "number", label: "Deposit amount", min: 5, value: deposit, onChange: setDeposit },
           { kind: "select", label: "Frequency", defaultValue: "weekly", options: FREQUENCIES },
-          { kind: "number", label: "Horizon in months", min: 1, value: horizon, onChange: setHorizon },
+          {
+            kind: "number",
+            label: "Horizon in months",
+            min: 1,
+            value: horizon,
+            onChange: setHorizon,
+          },
         ]}
       />
       <MetricGrid

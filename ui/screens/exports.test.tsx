@@ -23,7 +23,12 @@ const TICKETS_FILE = [
 
 describe("the exported files", () => {
   it.each([
-    ["recommendations", csvText(RECOMMENDATIONS_CSV.columns, RECOMMENDATIONS), RECOMMENDATIONS_FILE, 327],
+    [
+      "recommendations",
+      csvText(RECOMMENDATIONS_CSV.columns, RECOMMENDATIONS),
+      RECOMMENDATIONS_FILE,
+      327,
+    ],
     ["tickets", csvText(TICKETS_CSV.columns, ORDER_TICKETS), TICKETS_FILE, 426],
   ])("%s file is byte-exact", (_name, text, expected, bytes) => {
     expect(text).toBe(expected);
@@ -38,7 +43,12 @@ describe("the export buttons of the screens", () => {
 
   it.each([
     ["Export CSV", TradeRecommendationsScreen, "orvalis-recommendations.csv", RECOMMENDATIONS_FILE],
-    ["Export Robinhood ticket CSV", AgentMonitorScreen, "orvalis-robinhood-tickets.csv", TICKETS_FILE],
+    [
+      "Export Robinhood ticket CSV",
+      AgentMonitorScreen,
+      "orvalis-robinhood-tickets.csv",
+      TICKETS_FILE,
+    ],
   ])("the %s button downloads its file on every click", async (name, Screen, fileName, content) => {
     const user = userEvent.setup();
     const { steps, blobs } = observeDownloads();

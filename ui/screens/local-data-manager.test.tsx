@@ -4,13 +4,18 @@ import { blockNames, childOutlines } from "../testing/outline";
 import { renderScreen } from "../testing/screen";
 import { LocalDataManagerScreen } from "./local-data-manager";
 
-const action = (icon: string, label: string) => `button.data-action[type=button](icon:${icon}@18,span(${JSON.stringify(label)}))`;
+const action = (icon: string, label: string) =>
+  `button.data-action[type=button](icon:${icon}@18,span(${JSON.stringify(label)}))`;
 
 describe("LocalDataManagerScreen", () => {
   it("puts five actions above the notice; the actions do nothing", async () => {
     const user = userEvent.setup();
     const main = renderScreen(LocalDataManagerScreen);
-    expect(blockNames(main)).toEqual(["div.screen-title", "section.engine-grid", "section.notice-band"]);
+    expect(blockNames(main)).toEqual([
+      "div.screen-title",
+      "section.engine-grid",
+      "section.notice-band",
+    ]);
     const [title, actions, notice] = childOutlines(main);
     expect(title).toBe('div.screen-title(div(p.eyebrow("Local files"),h1("Local Data Manager")))');
     expect(actions).toBe(

@@ -21,7 +21,9 @@ describe("OptionsChainSimulatorScreen", () => {
     const main = renderScreen(OptionsChainSimulatorScreen);
     expect(blockNames(main)).toEqual(["div.screen-title", "section.form-band", "div.metric-grid"]);
     const [title, form] = childOutlines(main);
-    expect(title).toBe('div.screen-title(div(p.eyebrow("Contract analyzer"),h1("Options Chain Simulator")))');
+    expect(title).toBe(
+      'div.screen-title(div(p.eyebrow("Contract analyzer"),h1("Options Chain Simulator")))',
+    );
     expect(form).toBe(
       'section.form-band(label("Expiration",input[type=date][aria-label=Expiration][value=2026-06-19]),' +
         'label("Strike",input[type=number][aria-label=Strike][value=285]),' +
@@ -36,7 +38,16 @@ describe("OptionsChainSimulatorScreen", () => {
     ["underlying 270", [["Underlying", "270"]], "0.81%", "9.7%", "$267.80"],
     ["premium emptied", [["Premium", ""]], "0.00%", "0.0%", "$275.00"],
     ["underlying emptied", [["Underlying", ""]], "Infinity%", "Infinity%", "$-2.20"],
-    ["both emptied", [["Premium", ""], ["Underlying", ""]], "NaN%", "NaN%", "$0.00"],
+    [
+      "both emptied",
+      [
+        ["Premium", ""],
+        ["Underlying", ""],
+      ],
+      "NaN%",
+      "NaN%",
+      "$0.00",
+    ],
     ["premium 275", [["Premium", "275"]], "100.00%", "1200.0%", "$0.00"],
   ])("typing: %s", async (_name, edits, monthly, annual, breakeven) => {
     const user = userEvent.setup();

@@ -16,7 +16,13 @@ export function OptionsChainSimulatorScreen() {
           { kind: "number", label: "Strike", defaultValue: 285 },
           { kind: "number", label: "Delta", step: "0.01", defaultValue: 0.24 },
           { kind: "number", label: "Premium", step: "0.01", value: premium, onChange: setPremium },
-          { kind: "number", label: "Underlying", step: "0.01", value: underlying, onChange: setUnderlying },
+          {
+            kind: "number",
+            label: "Underlying",
+            step: "0.01",
+            value: underlying,
+            onChange: setUnderlying,
+          },
         ]}
       />
       <MetricGrid

@@ -11,7 +11,11 @@ export function ResearchFeedScreen() {
         text="News, analyst notes, reports, and SEC filing metadata are imported from local files by default. Online SEC/news connectors stay disabled until you explicitly enable research downloads."
       />
       <DataActionGrid actions={RESEARCH_ACTIONS} />
-      <DataTable columns={RESEARCH_COLUMNS} rows={RESEARCH_ITEMS} rowKey={(r) => `${r.source}-${r.title}`} />
+      <DataTable
+        columns={RESEARCH_COLUMNS}
+        rows={RESEARCH_ITEMS}
+        rowKey={(r) => `${r.source}-${r.title}`}
+      />
     </Screen>
   );
 }

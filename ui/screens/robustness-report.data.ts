@@ -17,10 +17,30 @@ export interface RegimeResult {
 }
 
 export const REGIME_RESULTS: readonly RegimeResult[] = [
-  { name: "Crash", returnValue: "-18.2%", drawdown: "-21.0%", note: "Pause thresholds and cash sleeve reviewed." },
-  { name: "Recovery", returnValue: "+24.8%", drawdown: "-4.6%", note: "Re-entry discipline matters more than speed." },
-  { name: "Rising Rates", returnValue: "+7.1%", drawdown: "-9.3%", note: "BIL/cash sleeve dampens duration risk." },
-  { name: "Sideways", returnValue: "+3.4%", drawdown: "-8.1%", note: "Options income requires historical chain validation." },
+  {
+    name: "Crash",
+    returnValue: "-18.2%",
+    drawdown: "-21.0%",
+    note: "Pause thresholds and cash sleeve reviewed.",
+  },
+  {
+    name: "Recovery",
+    returnValue: "+24.8%",
+    drawdown: "-4.6%",
+    note: "Re-entry discipline matters more than speed.",
+  },
+  {
+    name: "Rising Rates",
+    returnValue: "+7.1%",
+    drawdown: "-9.3%",
+    note: "BIL/cash sleeve dampens duration risk.",
+  },
+  {
+    name: "Sideways",
+    returnValue: "+3.4%",
+    drawdown: "-8.1%",
+    note: "Options income requires historical chain validation.",
+  },
 ];
 
 export const REGIME_COLUMNS: readonly Column<RegimeResult>[] = [

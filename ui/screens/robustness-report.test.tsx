@@ -14,7 +14,9 @@ describe("RobustnessReportScreen", () => {
       "div.table-wrap",
     ]);
     const [title, notice, , columns] = childOutlines(main);
-    expect(title).toBe('div.screen-title(div(p.eyebrow("Anti-overfitting lab"),h1("Robustness Report")))');
+    expect(title).toBe(
+      'div.screen-title(div(p.eyebrow("Anti-overfitting lab"),h1("Robustness Report")))',
+    );
     expect(notice).toBe(
       'section.notice-band(icon:shield-check@18,p("Robustness mode does not optimize parameters. It tests whether a fixed strategy survives longer history, out-of-sample windows, regime changes, Monte Carlo reshuffling, and weight sensitivity."))',
     );

@@ -16,4 +16,8 @@ const SWITCHES: readonly { label: string; checked: boolean }[] = [
 // Every other switch shows a position this build holds fixed.
 const CHANGEABLE = new Set(["Database encryption", "Live trading kill switch"]);
 
-export const TOGGLES: readonly Toggle[] = SWITCHES.map(({ label, checked }) => ({ label, checked, disabled: !CHANGEABLE.has(label) }));
+export const TOGGLES: readonly Toggle[] = SWITCHES.map(({ label, checked }) => ({
+  label,
+  checked,
+  disabled: !CHANGEABLE.has(label),
+}));

@@ -22,7 +22,11 @@ const TOGGLES: [string, boolean, boolean][] = [
 describe("SettingsScreen", () => {
   it("shows ten toggles and four limits", () => {
     const main = renderScreen(SettingsScreen);
-    expect(blockNames(main)).toEqual(["div.screen-title", "section.settings-grid", "section.form-band"]);
+    expect(blockNames(main)).toEqual([
+      "div.screen-title",
+      "section.settings-grid",
+      "section.form-band",
+    ]);
     const [title, grid, limits] = childOutlines(main);
     expect(title).toBe('div.screen-title(div(p.eyebrow("Local-first controls"),h1("Settings")))');
     expect(grid).toBe(
@@ -42,8 +46,11 @@ describe("SettingsScreen", () => {
   it("only the kill switch and encryption respond to a click on their row", async () => {
     const user = userEvent.setup();
     const main = renderScreen(SettingsScreen);
-    for (const row of main.querySelectorAll(".toggle-row")) await user.click(row.querySelector("span")!);
-    const states = TOGGLES.map(([label]) => (screen.getByLabelText(label) as HTMLInputElement).checked);
+    for (const row of main.querySelectorAll(".toggle-row"))
+      await user.click(row.querySelector("span")!);
+    const states = TOGGLES.map(
+      ([label]) => (screen.getByLabelText(label) as HTMLInputElement).checked,
+    );
     expect(states).toEqual(TOGGLES.map(([, checked, free]) => (free ? !checked : checked)));
   });
 });

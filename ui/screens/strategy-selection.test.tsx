@@ -9,14 +9,17 @@ describe("StrategySelectionScreen", () => {
   it("starts on Balanced and moves the selection on click; the engine cards stay", async () => {
     const user = userEvent.setup();
     const main = renderScreen(StrategySelectionScreen);
-    expect(blockNames(main)).toEqual(["div.screen-title", "section.profile-strip", "section.engine-grid"]);
+    expect(blockNames(main)).toEqual([
+      "div.screen-title",
+      "section.profile-strip",
+      "section.engine-grid",
+    ]);
     const strip = main.querySelector(".profile-strip")!;
     const classes = () => [...strip.children].map((b) => [b.textContent, b.getAttribute("class")]);
     const selectedOnly = (name: string) =>
-      ["Conservative", "Balanced", "Aggressive", "High-Income", "High-Growth", "Custom"].map((n) => [
-        n,
-        n === name ? "selected" : "",
-      ]);
+      ["Conservative", "Balanced", "Aggressive", "High-Income", "High-Growth", "Custom"].map(
+        (n) => [n, n === name ? "selected" : ""],
+      );
     expect(classes()).toEqual(selectedOnly("Balanced"));
     const cards = childOutlines(main)[2];
     expect(cards).toBe(

@@ -13,8 +13,22 @@ describe("TradeRecommendationsScreen", () => {
     );
     expect(tableCells(main.querySelector("table")!)).toEqual([
       ["Action", "Ticker", "Quantity", "Rationale", "Cash", "Risk Notes"],
-      ["BUY", "VTI", "0.072", "Use new deposits toward Balanced core allocation.", "-$20.00", "Trend filter passed; fractional-share simulation only."],
-      ["HOLD", "QQQM", "0.220", "Tactical sleeve is already near target.", "$0.00", "Do not add while volatility scaling is elevated."],
+      [
+        "BUY",
+        "VTI",
+        "0.072",
+        "Use new deposits toward Balanced core allocation.",
+        "-$20.00",
+        "Trend filter passed; fractional-share simulation only.",
+      ],
+      [
+        "HOLD",
+        "QQQM",
+        "0.220",
+        "Tactical sleeve is already near target.",
+        "$0.00",
+        "Do not add while volatility scaling is elevated.",
+      ],
     ]);
   });
 });

@@ -1,6 +1,10 @@
 import { DataTable, Screen, ScreenTitle } from "../components";
 import { ExportButton } from "../export";
-import { RECOMMENDATION_COLUMNS, RECOMMENDATIONS, RECOMMENDATIONS_CSV } from "./trade-recommendations.data";
+import {
+  RECOMMENDATION_COLUMNS,
+  RECOMMENDATIONS,
+  RECOMMENDATIONS_CSV,
+} from "./trade-recommendations.data";
 
 export function TradeRecommendationsScreen() {
   return (
@@ -8,7 +12,14 @@ export function TradeRecommendationsScreen() {
       <ScreenTitle
         eyebrow="Manual execution only"
         title="Trade Recommendations"
-        action={<ExportButton text="Export CSV" ariaLabel="Export CSV" file={RECOMMENDATIONS_CSV} records={RECOMMENDATIONS} />}
+        action={
+          <ExportButton
+            text="Export CSV"
+            ariaLabel="Export CSV"
+            file={RECOMMENDATIONS_CSV}
+            records={RECOMMENDATIONS}
+          />
+        }
       />
       <DataTable
         columns={RECOMMENDATION_COLUMNS}

@@ -11,9 +11,15 @@ describe("WheelSimulatorScreen", () => {
   it("lays out both phases as independent fields and the guardrail", async () => {
     const user = userEvent.setup();
     const main = renderScreen(WheelSimulatorScreen);
-    expect(blockNames(main)).toEqual(["div.screen-title", "section.two-column", "section.notice-band"]);
+    expect(blockNames(main)).toEqual([
+      "div.screen-title",
+      "section.two-column",
+      "section.notice-band",
+    ]);
     const [title, columns, notice] = childOutlines(main);
-    expect(title).toBe('div.screen-title(div(p.eyebrow("Cash-secured cycle"),h1("Wheel Simulator")))');
+    expect(title).toBe(
+      'div.screen-title(div(p.eyebrow("Cash-secured cycle"),h1("Wheel Simulator")))',
+    );
     expect(columns).toBe(
       "section.two-column(" +
         'div.panel(div.panel-heading(h2("Put Phase"),span("30-45 DTE")),div.form-stack(' +
@@ -28,9 +34,14 @@ describe("WheelSimulatorScreen", () => {
     );
     await user.clear(field("Put strike"));
     await user.type(field("Put strike"), "300");
-    const values = ["Put strike", "Put premium", "Cash collateral", "Call strike", "Call premium", "Shares"].map(
-      (label) => field(label).value,
-    );
+    const values = [
+      "Put strike",
+      "Put premium",
+      "Cash collateral",
+      "Call strike",
+      "Call premium",
+      "Shares",
+    ].map((label) => field(label).value);
     expect(values).toEqual(["300", "2.35", "27000", "285", "2.2", "100"]);
   });
 });

@@ -12,8 +12,12 @@ export function observeDownloads() {
     return `blob:orvalis/${blobs.length}`;
   });
   vi.spyOn(URL, "revokeObjectURL").mockImplementation((url) => void steps.push(`revoke ${url}`));
-  vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (this: HTMLAnchorElement) {
-    steps.push(`click ${this.getAttribute("href")} as ${this.download} attached=${this.isConnected}`);
+  vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (
+    this: HTMLAnchorElement,
+  ) {
+    steps.push(
+      `click ${this.getAttribute("href")} as ${this.download} attached=${this.isConnected}`,
+    );
   });
   return { steps, blobs };
 }

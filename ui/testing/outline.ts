@@ -22,7 +22,12 @@ export function outline(node: Node): string {
 function iconOutline(svg: Element): string {
   const [base, own, ...rest] = (svg.getAttribute("class") ?? "").split(" ");
   const size = svg.getAttribute("width");
-  if (base !== "lucide" || !own?.startsWith("lucide-") || rest.length || svg.getAttribute("height") !== size) {
+  if (
+    base !== "lucide" ||
+    !own?.startsWith("lucide-") ||
+    rest.length ||
+    svg.getAttribute("height") !== size
+  ) {
     return `svg?[class=${svg.getAttribute("class")}]`;
   }
   return `icon:${own.slice("lucide-".length)}@${size}`;
@@ -37,6 +42,8 @@ export function childOutlines(node: Element): string[] {
 export function blockNames(node: Element): string[] {
   return [...node.children].map((el) => {
     const cls = el.getAttribute("class");
-    return cls ? `${el.tagName.toLowerCase()}.${cls.split(" ").join(".")}` : el.tagName.toLowerCase();
+    return cls
+      ? `${el.tagName.toLowerCase()}.${cls.split(" ").join(".")}`
+      : el.tagName.toLowerCase();
   });
 }

@@ -12,11 +12,17 @@ export function renderScreen(Screen: ComponentType): HTMLElement {
 export function metricTiles(root: ParentNode): [string, string, string | null][] {
   return [...root.querySelectorAll(".metric")].map((tile) => {
     const strong = tile.querySelector("strong")!;
-    return [tile.querySelector("span")!.textContent!, strong.textContent!, strong.getAttribute("class")];
+    return [
+      tile.querySelector("span")!.textContent!,
+      strong.textContent!,
+      strong.getAttribute("class"),
+    ];
   });
 }
 
 // The text of every cell of a table, row by row, header first.
 export function tableCells(table: Element): string[][] {
-  return [...table.querySelectorAll("tr")].map((tr) => [...tr.children].map((cell) => cell.textContent!));
+  return [...table.querySelectorAll("tr")].map((tr) =>
+    [...tr.children].map((cell) => cell.textContent!),
+  );
 }

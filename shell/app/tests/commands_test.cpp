@@ -28,8 +28,8 @@ TEST(SecurityPostureHandler, TakesOnlyTheExactNameAndIgnoresArguments) {
     EXPECT_TRUE(reply->ok());
     EXPECT_EQ(reply_text(*reply), kPosture);
   }
-  const std::string_view other_names[] = {"Local_Security_Posture", "local_security_posture ",
-                                          " local_security_posture", "local_security",
+  const std::string_view other_names[] = {"Local_Security_Posture",         "local_security_posture ",
+                                          " local_security_posture",        "local_security",
                                           {"local_security_posture\0", 23}, "",
                                           "plugin:local_security_posture"};
   for (std::string_view name : other_names) {
@@ -41,7 +41,8 @@ TEST(SecurityPostureHandler, TakesOnlyTheExactNameAndIgnoresArguments) {
 // The app's own handler behind the core's dispatcher, as the bridge calls it.
 TEST(DispatchCommand, TheAppsHandlerAnswersItsCommandRepeatedlyAlike) {
   const PermissionTable permissions = make_permission_table();
-  const BridgeMessage message{"local_security_posture", "orvalis://localhost/index.html", "orvalis://localhost", "null"};
+  const BridgeMessage message{"local_security_posture", "orvalis://localhost/index.html", "orvalis://localhost",
+                              "null"};
   for (int i = 0; i < 10; ++i) {
     const CommandReply reply = dispatch_command(message, "main", permissions, security_posture_handler);
     EXPECT_TRUE(reply.ok());

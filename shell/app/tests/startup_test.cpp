@@ -90,15 +90,30 @@ TEST(StartApplication, EveryFailureEndsWith101AndAReport) {
   const auto runs_fine = [] { return Result<void>{}; };
   const Case cases[] = {
       {"thread cannot be created", refuse_thread, false, runs_fine, {no_thread}, 0},
-      {"context creation throws", run_on_posix_thread, true, runs_fine,
-       {"icon renderer exploded", "generated context failed during creation"}, 0},
-      {"run fails", run_on_posix_thread, false, [] { return Result<void>{Error{"cannot open display"}}; },
-       {"failed to run Orvalis: cannot open display"}, 1},
-      {"run throws", run_on_posix_thread, false,
+      {"context creation throws",
+       run_on_posix_thread,
+       true,
+       runs_fine,
+       {"icon renderer exploded", "generated context failed during creation"},
+       0},
+      {"run fails",
+       run_on_posix_thread,
+       false,
+       [] { return Result<void>{Error{"cannot open display"}}; },
+       {"failed to run Orvalis: cannot open display"},
+       1},
+      {"run throws",
+       run_on_posix_thread,
+       false,
        []() -> Result<void> { throw std::runtime_error("menu model rejected"); },
-       {"failed to run Orvalis: menu model rejected"}, 1},
-      {"run throws something that is no exception", run_on_posix_thread, false,
-       []() -> Result<void> { throw 7; }, {"failed to run Orvalis: unknown error"}, 1},
+       {"failed to run Orvalis: menu model rejected"},
+       1},
+      {"run throws something that is no exception",
+       run_on_posix_thread,
+       false,
+       []() -> Result<void> { throw 7; },
+       {"failed to run Orvalis: unknown error"},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,10 +125,11 @@ TEST(StartApplication, EveryFailureEndsWith101AndAReport) {
           if (c.context_throws) throw std::runtime_error("icon renderer exploded");
           return make_app_context();
         },
-        .run = [&](CommandHandler, AppContext) {
-          ++run_calls;
-          return c.run_step();
-        },
+        .run =
+            [&](CommandHandler, AppContext) {
+              ++run_calls;
+              return c.run_step();
+            },
     };
     std::ostringstream err;
     testing::internal::CaptureStdout();

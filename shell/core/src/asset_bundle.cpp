@@ -15,8 +15,7 @@ struct DecoderDeleter {
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> brotli_decode(std::span<const std::uint8_t> stream) {
-  std::unique_ptr<BrotliDecoderState, DecoderDeleter> decoder(
-      BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
+  std::unique_ptr<BrotliDecoderState, DecoderDeleter> decoder(BrotliDecoderCreateInstance(nullptr, nullptr, nullptr));
   if (!decoder) return std::nullopt;
   // Take the stream's whole window at once: growing the ring buffer step by
   // step as the output grows made decoding about three times slower. The
@@ -30,8 +29,8 @@ std::optional<std::vector<std::uint8_t>> brotli_decode(std::span<const std::uint
   for (;;) {
     std::size_t available_out = out.size() - written;
     std::uint8_t* next_out = out.data() + written;
-    const BrotliDecoderResult result = BrotliDecoderDecompressStream(
-        decoder.get(), &available_in, &next_in, &available_out, &next_out, nullptr);
+    const BrotliDecoderResult result =
+        BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out, &next_out, nullptr);
     written = out.size() - available_out;
     switch (result) {
       case BROTLI_DECODER_RESULT_SUCCESS:
@@ -39,12 +38,9 @@ std::optional<std::vector<std::uint8_t>> brotli_decode(std::span<const std::uint
         if (available_in != 0) return std::nullopt;
         out.resize(written);
         return out;
-      case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:
-        out.resize(out.size() * 2);
-        continue;
+      case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT: out.resize(out.size() * 2); continue;
       case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:  // all input given: truncated
-      case BROTLI_DECODER_RESULT_ERROR:
-        return std::nullopt;
+      case BROTLI_DECODER_RESULT_ERROR: return std::nullopt;
     }
     return std::nullopt;
   }

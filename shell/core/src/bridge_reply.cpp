@@ -14,8 +14,6 @@ RelayReply answer_relay_text(std::string_view text, std::string_view window_labe
   return encode_relay_reply(answer_bridge_message(text, window_label, permissions, handler));
 }
 
-RelayReply answer_relay_non_text() {
-  return encode_relay_reply(Error{"invalid bridge message: not a string"});
-}
+RelayReply answer_relay_non_text() { return encode_relay_reply(Error{"invalid bridge message: not a string"}); }
 
 }  // namespace orvalis

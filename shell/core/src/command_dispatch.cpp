@@ -26,13 +26,17 @@ Result<void> take_member(JsonMember& member, BridgeMessage& message, std::array<
     return {};
   }
   if (member.kind != JsonKind::String) return Error{"\"" + member.key + "\" is not a string"};
-  std::string& field = member.key == "cmd" ? message.command : member.key == "url" ? message.frame_url : message.frame_origin;
+  std::string& field = member.key == "cmd"   ? message.command
+                       : member.key == "url" ? message.frame_url
+                                             : message.frame_origin;
   field = std::move(member.string_value);
   return {};
 }
 
 CommandReply failure(std::string text) { return Error{std::move(text)}; }
-CommandReply not_allowed(std::string_view name) { return failure("Command " + std::string(name) + " not allowed by ACL"); }
+CommandReply not_allowed(std::string_view name) {
+  return failure("Command " + std::string(name) + " not allowed by ACL");
+}
 CommandReply not_found(std::string_view name) { return failure("Command " + std::string(name) + " not found"); }
 
 bool is_page_of(std::string_view origin, std::string_view frame_url, std::string_view frame_origin) {

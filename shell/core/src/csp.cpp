@@ -38,8 +38,8 @@ std::vector<Directive> parse_policy(std::string_view policy) {
 }
 
 Directive& directive_named(std::vector<Directive>& directives, std::string_view name) {
-  const auto found = std::find_if(directives.begin(), directives.end(),
-                                  [name](const Directive& d) { return d.name == name; });
+  const auto found =
+      std::find_if(directives.begin(), directives.end(), [name](const Directive& d) { return d.name == name; });
   if (found != directives.end()) return *found;
   return directives.emplace_back(Directive{name, {}});
 }

@@ -188,9 +188,18 @@ class Reader {
         ok = string(string_value ? string_value : &scratch);
         break;
       }
-      case 't': k = JsonKind::Boolean; ok = literal("true"); break;
-      case 'f': k = JsonKind::Boolean; ok = literal("false"); break;
-      case 'n': k = JsonKind::Null; ok = literal("null"); break;
+      case 't':
+        k = JsonKind::Boolean;
+        ok = literal("true");
+        break;
+      case 'f':
+        k = JsonKind::Boolean;
+        ok = literal("false");
+        break;
+      case 'n':
+        k = JsonKind::Null;
+        ok = literal("null");
+        break;
       default:
         if (peek() != '-' && (peek() < '0' || peek() > '9')) return fail_bool("unexpected character");
         k = JsonKind::Number;

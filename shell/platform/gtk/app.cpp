@@ -46,8 +46,7 @@ void on_activate(GApplication*, gpointer user_data) {
 GtkApplication* create_application(const AppConfig& config) {
   const std::string id(config.identifier);
   // Several copies may run side by side; each is its own application.
-  return gtk_application_new(g_application_id_is_valid(id.c_str()) ? id.c_str() : nullptr,
-                             G_APPLICATION_NON_UNIQUE);
+  return gtk_application_new(g_application_id_is_valid(id.c_str()) ? id.c_str() : nullptr, G_APPLICATION_NON_UNIQUE);
 }
 
 }  // namespace

@@ -31,7 +31,9 @@ void on_hide(GSimpleAction*, GVariant*, gpointer user_data) {
   if (GtkWindow* window = shell_of(user_data).window) gtk_window_iconify(window);
 }
 
-void on_quit(GSimpleAction*, GVariant*, gpointer user_data) { g_application_quit(G_APPLICATION(shell_of(user_data).app)); }
+void on_quit(GSimpleAction*, GVariant*, gpointer user_data) {
+  g_application_quit(G_APPLICATION(shell_of(user_data).app));
+}
 
 void on_close_window(GSimpleAction*, GVariant*, gpointer user_data) {
   if (GtkWindow* window = shell_of(user_data).window) gtk_window_close(window);
@@ -42,7 +44,9 @@ void on_redo(GSimpleAction*, GVariant*, gpointer user_data) { edit(user_data, WE
 void on_cut(GSimpleAction*, GVariant*, gpointer user_data) { edit(user_data, WEBKIT_EDITING_COMMAND_CUT); }
 void on_copy(GSimpleAction*, GVariant*, gpointer user_data) { edit(user_data, WEBKIT_EDITING_COMMAND_COPY); }
 void on_paste(GSimpleAction*, GVariant*, gpointer user_data) { edit(user_data, WEBKIT_EDITING_COMMAND_PASTE); }
-void on_select_all(GSimpleAction*, GVariant*, gpointer user_data) { edit(user_data, WEBKIT_EDITING_COMMAND_SELECT_ALL); }
+void on_select_all(GSimpleAction*, GVariant*, gpointer user_data) {
+  edit(user_data, WEBKIT_EDITING_COMMAND_SELECT_ALL);
+}
 
 bool has_state(GtkWindow* window, GdkWindowState state) {
   GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window));
@@ -52,10 +56,8 @@ bool has_state(GtkWindow* window, GdkWindowState state) {
 void on_fullscreen(GSimpleAction*, GVariant*, gpointer user_data) {
   GtkWindow* window = shell_of(user_data).window;
   if (!window) return;
-  if (has_state(window, GDK_WINDOW_STATE_FULLSCREEN))
-    gtk_window_unfullscreen(window);
-  else
-    gtk_window_fullscreen(window);
+  if (has_state(window, GDK_WINDOW_STATE_FULLSCREEN)) gtk_window_unfullscreen(window);
+  else gtk_window_fullscreen(window);
 }
 
 void on_minimize(GSimpleAction*, GVariant*, gpointer user_data) {
@@ -65,10 +67,8 @@ void on_minimize(GSimpleAction*, GVariant*, gpointer user_data) {
 void on_zoom(GSimpleAction*, GVariant*, gpointer user_data) {
   GtkWindow* window = shell_of(user_data).window;
   if (!window) return;
-  if (gtk_window_is_maximized(window))
-    gtk_window_unmaximize(window);
-  else
-    gtk_window_maximize(window);
+  if (gtk_window_is_maximized(window)) gtk_window_unmaximize(window);
+  else gtk_window_maximize(window);
 }
 
 struct Item {
@@ -163,18 +163,17 @@ void append_submenu(GMenu* bar, const char* label, GMenu* menu) {
 GMenu* menu_bar(const Shell& shell) {
   const std::string product(shell.context.config.product_name);
   GMenu* bar = g_menu_new();
-  append_submenu(bar, product.c_str(),
-                 submenu({section({{"About", "app.about"}}),
-                          section({{"Services", "app.services"}}),
-                          section({{"Hide", "app.hide"}, {"Hide Others", "app.hide-others"}}),
-                          section({{"Quit", "app.quit"}})}));
+  append_submenu(
+      bar, product.c_str(),
+      submenu({section({{"About", "app.about"}}), section({{"Services", "app.services"}}),
+               section({{"Hide", "app.hide"}, {"Hide Others", "app.hide-others"}}), section({{"Quit", "app.quit"}})}));
   append_submenu(bar, "File", submenu({section({{"Close Window", "app.close-window"}})}));
-  append_submenu(bar, "Edit",
-                 submenu({section({{"Undo", "app.undo"}, {"Redo", "app.redo"}}),
-                          section({{"Cut", "app.cut"},
-                                   {"Copy", "app.copy"},
-                                   {"Paste", "app.paste"},
-                                   {"Select All", "app.select-all"}})}));
+  append_submenu(
+      bar, "Edit",
+      submenu(
+          {section({{"Undo", "app.undo"}, {"Redo", "app.redo"}}),
+           section(
+               {{"Cut", "app.cut"}, {"Copy", "app.copy"}, {"Paste", "app.paste"}, {"Select All", "app.select-all"}})}));
   append_submenu(bar, "View", submenu({section({{"Toggle Full Screen", "app.toggle-fullscreen"}})}));
   append_submenu(bar, "Window",
                  submenu({section({{"Minimize", "app.minimize"}, {"Zoom", "app.zoom"}}),

@@ -62,10 +62,10 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
   install_bridge(content, shell);
   WebKitSettings* settings = create_engine_settings(shell.main_window());
 
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                                  //
-                                            "web-context", web_context,                           //
-                                            "user-content-manager", content,                      //
-                                            "settings", settings,                                 //
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                                     //
+                                            "web-context", web_context,                               //
+                                            "user-content-manager", content,                          //
+                                            "settings", settings,                                     //
                                             "is-controlled-by-automation", automation_compiled_in(),  //
                                             nullptr));
   g_object_unref(settings);

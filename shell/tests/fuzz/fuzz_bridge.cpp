@@ -104,8 +104,9 @@ void check_dispatch(const orvalis::BridgeMessage& message) {
 // with whitespace after the object (cheap to read, so the fuzzer stays
 // fast); nullopt when the name alone is too long for that.
 std::optional<std::string> padded_call(std::string_view name, std::size_t size) {
-  const std::string call = "{\"cmd\":" + orvalis::json_quote(name) +
-                           ",\"url\":\"orvalis://localhost/index.html\",\"origin\":\"orvalis://localhost\",\"args\":{}}";
+  const std::string call =
+      "{\"cmd\":" + orvalis::json_quote(name) +
+      ",\"url\":\"orvalis://localhost/index.html\",\"origin\":\"orvalis://localhost\",\"args\":{}}";
   if (call.size() > size) return std::nullopt;
   return call + std::string(size - call.size(), ' ');
 }
@@ -148,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size >= 2 && data[0] == kFieldMark) {
     const Fields fields = split_fields(input.substr(2), data[1]);
     std::string text = "{\"cmd\":" + orvalis::json_quote(fields.cmd) + ",\"url\":" + orvalis::json_quote(fields.url) +
-                       ",\"origin\":" + orvalis::json_quote(fields.origin) + ",\"args\":" + orvalis::json_quote(fields.args) + "}";
+                       ",\"origin\":" + orvalis::json_quote(fields.origin) +
+                       ",\"args\":" + orvalis::json_quote(fields.args) + "}";
     const auto message = orvalis::decode_bridge_message(text);
     const bool text_ok = orvalis::is_valid_utf8(text);
     check(message.ok() == text_ok);

@@ -10,8 +10,8 @@
 // end in the 500 answer naming the decoded path.
 //
 //   fuzz_page_request -max_total_time=300 corpus/page_request
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -51,7 +51,8 @@ std::vector<Expected> built_files() {
   for (const AssetFile& file : orvalis::embedded_asset_bundle().files) {
     auto bytes = orvalis::embedded_asset_bundle().get(file.key);
     check(bytes.has_value());
-    files.push_back({std::string(file.key), std::string(type_of(file.key)), std::move(*bytes), file.key.ends_with(".html")});
+    files.push_back(
+        {std::string(file.key), std::string(type_of(file.key)), std::move(*bytes), file.key.ends_with(".html")});
   }
   return files;
 }

@@ -30,7 +30,8 @@ async function busOwned() {
 // Starts the accessibility bus launcher on the session bus and waits until
 // it owns its name; stop() ends it.
 export async function startAccessibilityBus() {
-  if (!process.env.DBUS_SESSION_BUS_ADDRESS) throw new Error("no session bus: run under tools/with-display.sh");
+  if (!process.env.DBUS_SESSION_BUS_ADDRESS)
+    throw new Error("no session bus: run under tools/with-display.sh");
   const launcher = spawn(BUS_LAUNCHER, ["--launch-immediately"], { stdio: "ignore" });
   const exited = new Promise((resolve) => launcher.once("exit", resolve));
   await waitFor("the accessibility bus", busOwned);
@@ -54,7 +55,10 @@ export function withAccessibility(env) {
 export function accessibilityClient(pid) {
   const env = { ...withAccessibility(process.env) };
   for (const name of ["PYTHONPATH", "PYTHONHOME", "PYTHONSTARTUP"]) delete env[name];
-  const child = spawn(PYTHON, [path.join(here, "atspi.py"), String(pid)], { env, stdio: ["pipe", "pipe", "pipe"] });
+  const child = spawn(PYTHON, [path.join(here, "atspi.py"), String(pid)], {
+    env,
+    stdio: ["pipe", "pipe", "pipe"],
+  });
   let stderr = "";
   child.stderr.on("data", (chunk) => (stderr += chunk));
   const lines = readline.createInterface({ input: child.stdout })[Symbol.asyncIterator]();

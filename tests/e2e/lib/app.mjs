@@ -28,7 +28,15 @@ async function xdotool(...args) {
 
 // The visible top-level window of process `pid`, once it is shown.
 export async function findWindow(pid) {
-  const ids = await xdotool("search", "--sync", "--onlyvisible", "--pid", String(pid), "--name", "^Orvalis$");
+  const ids = await xdotool(
+    "search",
+    "--sync",
+    "--onlyvisible",
+    "--pid",
+    String(pid),
+    "--name",
+    "^Orvalis$",
+  );
   return ids.split("\n")[0];
 }
 
@@ -67,9 +75,13 @@ const SIDEBAR_RGB = [0x18, 0x20, 0x26];
 // the first row whose left edge has the sidebar's colour. Everything above
 // it is the window's own chrome (the menu bar). Needs the page drawn.
 export async function pageTop(windowId) {
-  const { stdout } = await run("import", ["-window", windowId, "-crop", "1x200+2+0", "+repage", "-depth", "8", "txt:-"], {
-    timeout: WAIT_MS,
-  });
+  const { stdout } = await run(
+    "import",
+    ["-window", windowId, "-crop", "1x200+2+0", "+repage", "-depth", "8", "txt:-"],
+    {
+      timeout: WAIT_MS,
+    },
+  );
   for (const line of stdout.split("\n")) {
     const match = /^0,(\d+): \((\d+),(\d+),(\d+)/.exec(line);
     if (!match) continue;
@@ -93,11 +105,24 @@ export async function windowInfo(windowId) {
 // the colour of each icon's centre pixel.
 export async function windowIcons(windowId) {
   // Raw numbers: xprop's own icon rendering comes out empty for big icons.
-  const args = ["-id", windowId, "-len", String(4 << 20), "-f", "_NET_WM_ICON", "32c", " = $0+\n", "_NET_WM_ICON"];
+  const args = [
+    "-id",
+    windowId,
+    "-len",
+    String(4 << 20),
+    "-f",
+    "_NET_WM_ICON",
+    "32c",
+    " = $0+\n",
+    "_NET_WM_ICON",
+  ];
   const { stdout } = await run("xprop", args, { timeout: WAIT_MS, maxBuffer: 64 << 20 });
-  const values = (stdout.split(" = ")[1] ?? "").split(",").map(Number).filter((value) => !Number.isNaN(value));
+  const values = (stdout.split(" = ")[1] ?? "")
+    .split(",")
+    .map(Number)
+    .filter((value) => !Number.isNaN(value));
   const icons = [];
-  for (let at = 0; at + 2 <= values.length; ) {
+  for (let at = 0; at + 2 <= values.length;) {
     const [width, height] = values.slice(at, at + 2);
     const argb = values[at + 2 + Math.floor(height / 2) * width + Math.floor(width / 2)] >>> 0;
     const rgba = ((argb << 8) | (argb >>> 24)) >>> 0;
@@ -113,4 +138,3 @@ export async function minimumSize(windowId) {
   const match = /program specified minimum size: (\d+) by (\d+)/.exec(stdout);
   return match ? { width: Number(match[1]), height: Number(match[2]) } : undefined;
 }
-

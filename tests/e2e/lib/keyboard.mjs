@@ -5,7 +5,14 @@ export const KEY = { tab: "\uE004", enter: "\uE007", space: " " };
 // Presses and releases one key.
 export function press(session, key) {
   return session.performActions([
-    { type: "key", id: "keyboard", actions: [{ type: "keyDown", value: key }, { type: "keyUp", value: key }] },
+    {
+      type: "key",
+      id: "keyboard",
+      actions: [
+        { type: "keyDown", value: key },
+        { type: "keyUp", value: key },
+      ],
+    },
   ]);
 }
 
@@ -14,7 +21,8 @@ export function press(session, key) {
 // has the focus.
 export function describe(element) {
   if (!element || element === document.body || element === document.documentElement) return "none";
-  const name = element.getAttribute("aria-label") ?? (element.labels?.[0] ?? element).textContent.trim();
+  const name =
+    element.getAttribute("aria-label") ?? (element.labels?.[0] ?? element).textContent.trim();
   return `${element.tagName.toLowerCase()} ${name}`;
 }
 

@@ -57,7 +57,8 @@ export function socketAddresses(log) {
   return found;
 }
 
-const isLoopback = (host) => /^127\./.test(host ?? "") || host === "::1" || /^::ffff:127\./.test(host ?? "");
+const isLoopback = (host) =>
+  /^127\./.test(host ?? "") || host === "::1" || /^::ffff:127\./.test(host ?? "");
 
 // Why an address is not allowed, or undefined: local sockets (X11, D-Bus,
 // the engine's own) and loopback (the driver's automation socket) are; a

@@ -44,7 +44,10 @@ export async function startWeston({ scale = 1 } = {}) {
     "--debug",
   ];
   let log = "";
-  const weston = spawn("weston", args, { env: clientEnv(process.env, runtimeDir, undefined), stdio: ["ignore", "pipe", "pipe"] });
+  const weston = spawn("weston", args, {
+    env: clientEnv(process.env, runtimeDir, undefined),
+    stdio: ["ignore", "pipe", "pipe"],
+  });
   weston.stdout.on("data", (chunk) => (log += chunk));
   weston.stderr.on("data", (chunk) => (log += chunk));
   const ended = new Promise((resolve) => weston.on("close", resolve));
@@ -89,7 +92,11 @@ export async function startWeston({ scale = 1 } = {}) {
     // The whole output as a PNG, through weston's screenshot protocol.
     async screenshot() {
       const dir = fs.mkdtempSync(path.join(runtimeDir, "shot-"));
-      await run("weston-screenshooter", [], { cwd: dir, env: clientEnv(process.env, runtimeDir, socket), timeout: 30_000 });
+      await run("weston-screenshooter", [], {
+        cwd: dir,
+        env: clientEnv(process.env, runtimeDir, socket),
+        timeout: 30_000,
+      });
       const [file] = fs.readdirSync(dir).filter((name) => name.endsWith(".png"));
       const png = fs.readFileSync(path.join(dir, file));
       fs.rmSync(dir, { recursive: true, force: true });

@@ -41,8 +41,8 @@ struct AppConfig {
   bool isolation_layer;
   bool global_api_object;
   bool private_window_apis;
-  std::string_view dev_url;       // page source in development
-  std::string_view frontend_dist; // page source in release, relative to shell/
+  std::string_view dev_url;        // page source in development
+  std::string_view frontend_dist;  // page source in release, relative to shell/
 };
 
 struct PackageIdentity {

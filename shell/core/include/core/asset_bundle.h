@@ -16,7 +16,7 @@ struct AssetFile {
 };
 
 struct DocumentHashes {
-  std::string_view key;  // a document key
+  std::string_view key;                       // a document key
   std::span<const std::string_view> sources;  // its inline-script hash sources
 };
 

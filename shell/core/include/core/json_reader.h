@@ -13,10 +13,10 @@ namespace orvalis {
 enum class JsonKind { Null, Boolean, Number, String, Array, Object };
 
 struct JsonMember {
-  std::string key;            // decoded
+  std::string key;  // decoded
   JsonKind kind;
-  std::string_view raw;       // the value's exact text within the input
-  std::string string_value;   // decoded, for strings only
+  std::string_view raw;      // the value's exact text within the input
+  std::string string_value;  // decoded, for strings only
 };
 
 inline constexpr int kJsonMaxDepth = 64;

@@ -14,9 +14,9 @@ namespace orvalis {
 
 struct PageAnswer {
   int status = 200;
-  std::string content_type;           // "text/html", "text/css", "text/javascript", "text/plain"
+  std::string content_type;  // "text/html", "text/css", "text/javascript", "text/plain"
   std::vector<std::uint8_t> body;
-  std::optional<std::string> csp;     // set for documents only
+  std::optional<std::string> csp;  // set for documents only
 };
 
 // Steps 1-5 of request mapping: the decoded path without its leading "/"
