@@ -17,6 +17,7 @@ import {
   freshHome,
   pageDrawn,
   startRelease,
+  visibleWindows,
   waitFor,
 } from "./lib/app.mjs";
 
@@ -78,19 +79,6 @@ async function buildModule(home) {
   );
   await run("cc", ["-shared", "-fPIC", "-o", library, source]);
   return library;
-}
-
-// The visible windows of process `pid`.
-async function visibleWindows(pid) {
-  const { stdout } = await run("xdotool", [
-    "search",
-    "--onlyvisible",
-    "--pid",
-    String(pid),
-    "--name",
-    ".",
-  ]).catch((error) => error);
-  return (stdout ?? "").trim().split("\n").filter(Boolean);
 }
 
 test("sandbox, bundle, module and inspector variables have no effect on the shipped app", async (t) => {

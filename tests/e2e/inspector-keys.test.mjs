@@ -5,15 +5,11 @@
 // the page; a letter typed after them reaches the field only once GTK has
 // handled the keys before it, and then no second window may be shown.
 import assert from "node:assert/strict";
-import { execFile } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { promisify } from "node:util";
 import { after, before, test } from "node:test";
-import { appWindow, launchApp, pressKeys, waitFor, windowPid } from "./lib/app.mjs";
+import { appWindow, launchApp, pressKeys, visibleWindows, waitFor, windowPid } from "./lib/app.mjs";
 import { Session } from "../lib/webdriver.mjs";
-
-const run = promisify(execFile);
 
 let app;
 let window;
@@ -22,18 +18,6 @@ before(async () => {
   window = await appWindow();
 });
 after(async () => app?.close());
-
-async function visibleWindows(pid) {
-  const { stdout } = await run("xdotool", [
-    "search",
-    "--onlyvisible",
-    "--pid",
-    String(pid),
-    "--name",
-    ".",
-  ]).catch((error) => error);
-  return (stdout ?? "").trim().split("\n").filter(Boolean);
-}
 
 // The keyfile backend reads the file the app's HOME holds; it is written
 // before the keys are pressed and picked up when GTK looks the setting up.

@@ -9,12 +9,8 @@
 // code, and the loads that could bring a challenge are tested in
 // own-pages.test.mjs.)
 import assert from "node:assert/strict";
-import { execFile } from "node:child_process";
-import { promisify } from "node:util";
 import { after, before, test } from "node:test";
-import { appWindow, inPage, launchApp, windowPid } from "./lib/app.mjs";
-
-const run = promisify(execFile);
+import { appWindow, inPage, launchApp, visibleWindows, windowPid } from "./lib/app.mjs";
 
 let app;
 let pid;
@@ -23,19 +19,6 @@ before(async () => {
   pid = await windowPid(await appWindow());
 });
 after(async () => app?.close());
-
-// The visible windows of the app's process.
-async function visibleWindows() {
-  const { stdout } = await run("xdotool", [
-    "search",
-    "--onlyvisible",
-    "--pid",
-    String(pid),
-    "--name",
-    ".",
-  ]).catch((error) => error);
-  return (stdout ?? "").trim().split("\n").filter(Boolean);
-}
 
 test("permission requests are denied", async () => {
   const outcomes = await inPage(
@@ -50,7 +33,7 @@ test("permission requests are denied", async () => {
      ]).then(done);`,
   );
   assert.deepEqual(outcomes, ["denied", "refused: code 1", "no media devices", "no media devices"]);
-  assert.equal((await visibleWindows()).length, 1);
+  assert.equal((await visibleWindows(pid)).length, 1);
 });
 
 // A user's click on the page asks for full screen, as a page would.
@@ -75,6 +58,6 @@ test("full screen asked for by the page is refused", async () => {
   // the window would refuse the request.
   assert.ok(["no full screen", "refused: TypeError"].includes(outcome[0]), outcome[0]);
   assert.equal(outcome[1], null);
-  assert.equal((await visibleWindows()).length, 1);
+  assert.equal((await visibleWindows(pid)).length, 1);
   await app.session.execute("document.getElementById('test-fullscreen-button').remove();");
 });

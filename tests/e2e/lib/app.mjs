@@ -138,3 +138,16 @@ export async function minimumSize(windowId) {
   const match = /program specified minimum size: (\d+) by (\d+)/.exec(stdout);
   return match ? { width: Number(match[1]), height: Number(match[2]) } : undefined;
 }
+
+// The visible windows of process `pid` (none when xdotool finds none).
+export async function visibleWindows(pid) {
+  const { stdout } = await run("xdotool", [
+    "search",
+    "--onlyvisible",
+    "--pid",
+    String(pid),
+    "--name",
+    ".",
+  ]).catch((error) => error);
+  return (stdout ?? "").trim().split("\n").filter(Boolean);
+}
