@@ -57,12 +57,13 @@ TEST_LAYERS := test-static test-tidy test-cpp test-cpp-dev test-page-unit test-p
 .PHONY: $(TEST_LAYERS)
 
 # Every layer runs even when an earlier one fails; the run fails if any did.
-# Each layer's time is printed and kept in build/test-times.txt.
+# Each layer's time is printed and kept in build/test-times.txt. The set-up
+# and the build are done once, here, not again for every layer (-o).
 test: build
 	@mkdir -p build; : > build/test-times.txt; failed=; \
 	for layer in $(TEST_LAYERS); do \
 	  start=$$(date +%s); \
-	  $(MAKE) --no-print-directory $$layer || failed="$$failed $$layer"; \
+	  $(MAKE) --no-print-directory -o build -o deps $$layer || failed="$$failed $$layer"; \
 	  echo "make $$layer: $$(( $$(date +%s) - start )) s" | tee -a build/test-times.txt; \
 	done; \
 	cat build/test-times.txt; \
