@@ -6,6 +6,7 @@
 
 #include "core/bridge_reply.h"
 #include "core/bridge_scripts.h"
+#include "core/command_dispatch.h"
 #include "core/permission_table.h"
 
 namespace orvalis {
@@ -56,6 +57,16 @@ TEST(BridgeScripts, TheRelayPostsToTheNamedHandlerAndThePageDefinesInvoke) {
   EXPECT_NE(std::string_view(kRelayScript).find("window.webkit.messageHandlers.orvalis.postMessage"),
             std::string_view::npos);
   EXPECT_NE(std::string_view(kPageBridgeScript).find("\"__orvalis__\""), std::string_view::npos);
+}
+
+// The relay refuses a message over the limit before posting it; its limit
+// is the native one, so both refuse the same messages with the same text.
+TEST(BridgeScripts, TheRelayRefusesOverTheNativeLimit) {
+  const std::string limit = "const LIMIT = " + std::to_string(kBridgeMessageLimit) + ";";
+  EXPECT_NE(std::string_view(kRelayScript).find(limit), std::string_view::npos) << limit;
+  EXPECT_NE(std::string_view(kRelayScript)
+                .find(R"js("bridge message too large: " + size + " bytes (limit " + LIMIT + ")")js"),
+            std::string_view::npos);
 }
 
 }  // namespace

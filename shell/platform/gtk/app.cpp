@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "automation.h"
+#include "emoji.h"
 #include "environment.h"
 #include "menu.h"
 #include "platform/platform.h"
@@ -27,6 +28,7 @@ void open_main_window(Shell& shell) {
   shell.view = gtk::create_web_view(web_context, shell);
   g_object_unref(web_context);  // the view holds it
   shell.window = gtk::create_main_window(shell, shell.view);
+  gtk::install_page_actions(shell, shell.window);
   g_signal_connect(shell.window, "destroy", G_CALLBACK(on_window_destroyed), &shell);
   gtk::close_on_automation_request(shell.view, shell.window);
 }
@@ -53,7 +55,7 @@ GtkApplication* create_application(const AppConfig& config) {
 
 Result<void> run(CommandHandler handler, AppContext context) {
   if (context.config.windows.empty()) return Error{"no window is configured"};
-  gtk::remove_unsafe_variables();
+  gtk::apply_environment_rule();
   gtk::prefer_cpu_painting_without_gpu();
   // Docks pair a window with its desktop entry by the Wayland app_id and the
   // X11 WM_CLASS. GTK 3 takes both from the program name and class; the
@@ -65,6 +67,7 @@ Result<void> run(CommandHandler handler, AppContext context) {
   if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open a display"};
   gdk_set_program_class(id.c_str());
   gtk::block_interactive_inspector();
+  gtk::block_emoji_chooser();
 
   Shell shell{.handler = std::move(handler), .context = std::move(context)};
   shell.app = create_application(shell.context.config);

@@ -2,35 +2,12 @@
 
 #include <gtk/gtk.h>
 
-#include <string_view>
+#include <string>
+
+#include "core/environment_rule.h"
 
 namespace orvalis::gtk {
 namespace {
-
-struct UnsafeVariable {
-  const char* name;
-  bool needed_by_automation;  // kept in test builds
-};
-
-// Found in the strings of libwebkit2gtk-4.1, libjavascriptcoregtk-4.1 and
-// libgtk-3 (Debian 12, WebKitGTK 2.50); docs/SECURITY.md gives the reason
-// for each.
-constexpr UnsafeVariable kUnsafeVariables[] = {
-    {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", false},
-    {"WEBKIT_ENABLE_DEBUG_PERMISSIONS_IN_SANDBOX", false},
-    {"WEBKIT_INJECTED_BUNDLE_PATH", false},
-    {"WEBKIT_INSPECTOR_SERVER", true},
-    {"WEBKIT_INSPECTOR_HTTP_SERVER", true},
-    {"GTK_DEBUG", false},
-    {"GTK_INSPECTOR_DISPLAY", false},
-    {"GTK_MODULES", false},
-    {"GTK3_MODULES", false},
-};
-
-// JavaScriptCore takes every JSC_<option> from the environment as an
-// engine option, some of which hand page script debugging powers
-// (JSC_useDollarVM) or switch off its hardening.
-constexpr std::string_view kEngineOptionPrefix = "JSC_";
 
 constexpr bool kAutomation =
 #ifdef ORVALIS_AUTOMATION
@@ -38,14 +15,6 @@ constexpr bool kAutomation =
 #else
     false;
 #endif
-
-void remove_engine_options() {
-  gchar** names = g_listenv();
-  for (gchar** name = names; *name; ++name) {
-    if (std::string_view(*name).starts_with(kEngineOptionPrefix)) g_unsetenv(*name);
-  }
-  g_strfreev(names);
-}
 
 bool has_render_node() {
   GDir* dir = g_dir_open("/dev/dri", 0, nullptr);
@@ -63,11 +32,15 @@ bool has_render_node() {
 
 }  // namespace
 
-void remove_unsafe_variables() {
-  for (const UnsafeVariable& variable : kUnsafeVariables) {
-    if (!(kAutomation && variable.needed_by_automation)) g_unsetenv(variable.name);
+void apply_environment_rule() {
+  gchar** names = g_listenv();
+  for (gchar** name = names; *name; ++name) {
+    if (decide_variable(*name, kAutomation).remove) g_unsetenv(*name);
   }
-  remove_engine_options();
+  g_strfreev(names);
+  for (const ForcedVariable& variable : forced_variables()) {
+    g_setenv(std::string(variable.name).c_str(), std::string(variable.value).c_str(), TRUE);
+  }
 }
 
 void block_interactive_inspector() {

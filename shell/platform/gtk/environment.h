@@ -2,13 +2,13 @@
 
 namespace orvalis::gtk {
 
-// Variables that would weaken the web process's sandbox, load foreign code,
-// or open an inspector on the page or on the window are removed before GTK
-// or WebKit read them; the engine's processes inherit the cleaned
-// environment. Variables that only tune painting, logging or input are left
-// alone. Test builds keep the two inspector-server variables, because
-// WebKitWebDriver drives the app through that server.
-void remove_unsafe_variables();
+// Applies the core's environment rule (core/environment_rule.h) before GTK
+// or WebKit read a variable: every variable it removes is unset, then the
+// values the app sets for itself (GSettings in memory, no shader cache) are
+// set. The engine's processes inherit the result. Test builds keep the two
+// inspector-server variables, because WebKitWebDriver drives the app
+// through that server.
+void apply_environment_rule();
 
 // GTK's own inspector key bindings (Ctrl+Shift+I, Ctrl+Shift+D) are taken
 // off every window, whatever the desktop's settings say. Call after GTK is

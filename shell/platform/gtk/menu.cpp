@@ -71,39 +71,54 @@ void on_zoom(GSimpleAction*, GVariant*, gpointer user_data) {
   else gtk_window_maximize(window);
 }
 
+// Where an item's action lives. GtkApplication publishes its own actions
+// ("app.") on the session bus, where any program of the session can call
+// them; the actions that act on the page (reading, changing or replacing
+// its text) live in a group of the window's own ("edit."), which the menu
+// and the shortcuts reach and the bus does not.
+enum class Scope { App, Page };
+
 struct Item {
-  const char* action;  // without the "app." prefix
+  const char* action;  // without the prefix
+  Scope scope;
   void (*activate)(GSimpleAction*, GVariant*, gpointer);
   bool enabled;
   const char* accel;  // nullptr: no shortcut
 };
 
+constexpr const char* kEditGroup = "edit";
+
 // Services and Hide Others have nothing to act on in this desktop: they are
 // shown, as the menu's shape is fixed, but disabled.
 constexpr Item kItems[] = {
-    {"about", on_about, true, nullptr},
-    {"services", nullptr, false, nullptr},
-    {"hide", on_hide, true, nullptr},
-    {"hide-others", nullptr, false, nullptr},
-    {"quit", on_quit, true, "<Primary>q"},
-    {"close-window", on_close_window, true, "<Primary>w"},
-    {"undo", on_undo, true, "<Primary>z"},
-    {"redo", on_redo, true, "<Primary><Shift>z"},
-    {"cut", on_cut, true, "<Primary>x"},
-    {"copy", on_copy, true, "<Primary>c"},
-    {"paste", on_paste, true, "<Primary>v"},
-    {"select-all", on_select_all, true, "<Primary>a"},
-    {"toggle-fullscreen", on_fullscreen, true, "F11"},
-    {"minimize", on_minimize, true, "<Primary>m"},
-    {"zoom", on_zoom, true, nullptr},
+    {"about", Scope::App, on_about, true, nullptr},
+    {"services", Scope::App, nullptr, false, nullptr},
+    {"hide", Scope::App, on_hide, true, nullptr},
+    {"hide-others", Scope::App, nullptr, false, nullptr},
+    {"quit", Scope::App, on_quit, true, "<Primary>q"},
+    {"close-window", Scope::App, on_close_window, true, "<Primary>w"},
+    {"undo", Scope::Page, on_undo, true, "<Primary>z"},
+    {"redo", Scope::Page, on_redo, true, "<Primary><Shift>z"},
+    {"cut", Scope::Page, on_cut, true, "<Primary>x"},
+    {"copy", Scope::Page, on_copy, true, "<Primary>c"},
+    {"paste", Scope::Page, on_paste, true, "<Primary>v"},
+    {"select-all", Scope::Page, on_select_all, true, "<Primary>a"},
+    {"toggle-fullscreen", Scope::App, on_fullscreen, true, "F11"},
+    {"minimize", Scope::App, on_minimize, true, "<Primary>m"},
+    {"zoom", Scope::App, on_zoom, true, nullptr},
 };
 
-void add_actions(Shell& shell) {
+std::string detailed_name(const Item& item) {
+  return std::string(item.scope == Scope::App ? "app" : kEditGroup) + "." + item.action;
+}
+
+void add_actions(Shell& shell, GActionMap* map, Scope scope) {
   for (const Item& item : kItems) {
+    if (item.scope != scope) continue;
     GSimpleAction* action = g_simple_action_new(item.action, nullptr);
     if (item.activate) g_signal_connect(action, "activate", G_CALLBACK(item.activate), &shell);
     g_simple_action_set_enabled(action, item.enabled);
-    g_action_map_add_action(G_ACTION_MAP(shell.app), G_ACTION(action));
+    g_action_map_add_action(map, G_ACTION(action));
     g_object_unref(action);
   }
 }
@@ -111,7 +126,7 @@ void add_actions(Shell& shell) {
 void set_shortcuts(GtkApplication* app) {
   for (const Item& item : kItems) {
     if (!item.accel) continue;
-    const std::string name = std::string("app.") + item.action;
+    const std::string name = detailed_name(item);
     const char* accels[] = {item.accel, nullptr};
     gtk_application_set_accels_for_action(app, name.c_str(), accels);
   }
@@ -170,10 +185,10 @@ GMenu* menu_bar(const Shell& shell) {
   append_submenu(bar, "File", submenu({section({{"Close Window", "app.close-window"}})}));
   append_submenu(
       bar, "Edit",
-      submenu(
-          {section({{"Undo", "app.undo"}, {"Redo", "app.redo"}}),
-           section(
-               {{"Cut", "app.cut"}, {"Copy", "app.copy"}, {"Paste", "app.paste"}, {"Select All", "app.select-all"}})}));
+      submenu({section({{"Undo", "edit.undo"}, {"Redo", "edit.redo"}}), section({{"Cut", "edit.cut"},
+                                                                                 {"Copy", "edit.copy"},
+                                                                                 {"Paste", "edit.paste"},
+                                                                                 {"Select All", "edit.select-all"}})}));
   append_submenu(bar, "View", submenu({section({{"Toggle Full Screen", "app.toggle-fullscreen"}})}));
   append_submenu(bar, "Window",
                  submenu({section({{"Minimize", "app.minimize"}, {"Zoom", "app.zoom"}}),
@@ -185,11 +200,18 @@ GMenu* menu_bar(const Shell& shell) {
 }  // namespace
 
 void install_menu(Shell& shell) {
-  add_actions(shell);
+  add_actions(shell, G_ACTION_MAP(shell.app), Scope::App);
   install_shortcuts(shell.app);
   GMenu* bar = menu_bar(shell);
   gtk_application_set_menubar(shell.app, G_MENU_MODEL(bar));
   g_object_unref(bar);
+}
+
+void install_page_actions(Shell& shell, GtkWindow* window) {
+  GSimpleActionGroup* group = g_simple_action_group_new();
+  add_actions(shell, G_ACTION_MAP(group), Scope::Page);
+  gtk_widget_insert_action_group(GTK_WIDGET(window), kEditGroup, G_ACTION_GROUP(group));
+  g_object_unref(group);
 }
 
 }  // namespace orvalis::gtk

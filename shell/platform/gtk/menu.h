@@ -10,4 +10,8 @@ namespace orvalis::gtk {
 // with its actions and shortcuts. Call from the application's startup.
 void install_menu(Shell& shell);
 
+// The Edit menu's actions, which act on the page, in a group of the window
+// (not published on the session bus). Call once the window exists.
+void install_page_actions(Shell& shell, GtkWindow* window);
+
 }  // namespace orvalis::gtk

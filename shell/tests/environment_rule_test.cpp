@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/environment_rule.h"
+
+namespace orvalis {
+namespace {
+
+struct Case {
+  std::string_view name;
+  bool removed_shipped;
+  bool removed_automation;
+};
+
+// One row per kind of decision: code from a path, the sandbox, inspectors,
+// engine options, files written, values the app sets, and what is kept.
+TEST(DecideVariable, RemovesWhatLoadsCodeOrWeakensTheAppAndKeepsPreferences) {
+  const Case cases[] = {
+      // Code from a path, for both toolkits and the engine's processes.
+      {"GIO_EXTRA_MODULES", true, true},
+      {"GIO_MODULE_DIR", true, true},
+      {"GTK_MODULES", true, true},
+      {"GTK3_MODULES", true, true},
+      {"GTK_PATH", true, true},
+      {"GTK_EXE_PREFIX", true, true},
+      {"GTK_IM_MODULE_FILE", true, true},
+      {"GDK_PIXBUF_MODULE_FILE", true, true},
+      {"GST_PLUGIN_PATH_1_0", true, true},
+      {"GST_PLUGIN_SCANNER", true, true},
+      {"GST_REGISTRY", true, true},
+      {"WEBKIT_INJECTED_BUNDLE_PATH", true, true},
+      {"LIBGL_DRIVERS_PATH", true, true},
+      {"__EGL_VENDOR_LIBRARY_FILENAMES", true, true},
+      {"PX_MODULE_PATH", true, true},
+      {"GCONV_PATH", true, true},
+      {"G_RESOURCE_OVERLAYS", true, true},
+      // The sandbox, inspectors, engine options.
+      {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", true, true},
+      {"GTK_DEBUG", true, true},
+      {"WEBKIT_INSPECTOR_SERVER", true, false},
+      {"WEBKIT_INSPECTOR_HTTP_SERVER", true, false},
+      {"JSC_useDollarVM", true, true},
+      {"JSC_PROFILER_PATH", true, true},
+      // Files written; values the app replaces with its own.
+      {"GST_DEBUG_DUMP_DOT_DIR", true, true},
+      {"GSETTINGS_BACKEND", true, true},
+      {"MESA_SHADER_CACHE_DISABLE", true, true},
+      // Preferences, locations, diagnostics: kept.
+      {"GTK_IM_MODULE", false, false},
+      {"GTK_THEME", false, false},
+      {"GDK_BACKEND", false, false},
+      {"GDK_SCALE", false, false},
+      {"GSK_RENDERER", false, false},
+      {"GIO_USE_VFS", false, false},
+      {"WEBKIT_SKIA_ENABLE_CPU_RENDERING", false, false},
+      {"WEBKIT_FORCE_SANDBOX", false, false},
+      {"__GLX_VENDOR_LIBRARY_NAME", false, false},
+      {"MESA_LOADER_DRIVER_OVERRIDE", false, false},
+      {"LC_ALL", false, false},
+      {"XDG_CONFIG_HOME", false, false},
+      {"G_MESSAGES_DEBUG", false, false},
+      // Not named: kept.
+      {"PATH", false, false},
+      {"SOMETHING_ELSE", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decide_variable(c.name, false).remove, c.removed_shipped) << c.name << " (shipped)";
+    EXPECT_EQ(decide_variable(c.name, true).remove, c.removed_automation) << c.name << " (automation)";
+  }
+}
+
+// Names are the C library's: exact and case-sensitive. A prefix needs at
+// least one character after it; an exact entry beats a prefix.
+TEST(DecideVariable, MatchesNamesExactlyAndPrefixesOnlyWithARest) {
+  const Case cases[] = {
+      {"GIO_EXTRA_MODULESX", false, false},
+      {"XGIO_EXTRA_MODULES", false, false},
+      {"gio_extra_modules", false, false},
+      {"GTK_MODULES_", false, false},
+      {"JSC_", false, false},
+      {"JSC", false, false},
+      {"jsc_useDollarVM", false, false},
+      {"GIO_USE_", false, false},
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decide_variable(c.name, false).remove, c.removed_shipped) << "'" << c.name << "'";
+    EXPECT_EQ(decide_variable(c.name, false).entry, nullptr) << "'" << c.name << "'";
+  }
+  // GIO_EXTRA_MODULES is named on its own; GIO_USE_* would keep it.
+  const VariableDecision extra = decide_variable("GIO_EXTRA_MODULES", false);
+  ASSERT_NE(extra.entry, nullptr);
+  EXPECT_EQ(extra.entry->name, "GIO_EXTRA_MODULES");
+  const VariableDecision tls = decide_variable("GIO_USE_TLS", false);
+  ASSERT_NE(tls.entry, nullptr);
+  EXPECT_EQ(tls.entry->name, "GIO_USE_*");
+}
+
+// A forced value must not be left to the environment either: each forced
+// variable is one the table removes first, in every build.
+TEST(ForcedVariables, AreRemovedFirstAndKeepNothingOnDisk) {
+  std::set<std::string> forced;
+  for (const ForcedVariable& variable : forced_variables()) {
+    forced.insert(std::string(variable.name));
+    EXPECT_TRUE(decide_variable(variable.name, false).remove) << variable.name;
+    EXPECT_TRUE(decide_variable(variable.name, true).remove) << variable.name;
+    EXPECT_FALSE(variable.value.empty()) << variable.name;
+  }
+  EXPECT_EQ(forced,
+            (std::set<std::string>{"GSETTINGS_BACKEND", "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"}));
+  for (const ForcedVariable& variable : forced_variables()) {
+    if (variable.name == "GSETTINGS_BACKEND") {
+      EXPECT_EQ(variable.value, "memory");
+    }
+  }
+}
+
+// Each name once, each with a reason; only the inspector servers are kept
+// for automation.
+TEST(EnvironmentTable, NamesEachVariableOnceWithAReason) {
+  std::set<std::string_view> names;
+  for (const EnvironmentEntry& entry : environment_table()) {
+    EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+    EXPECT_FALSE(entry.why.empty()) << entry.name;
+    EXPECT_EQ(entry.kept_for_automation,
+              entry.effect == VariableEffect::OpensInspector && entry.name.starts_with("WEBKIT_INSPECTOR_"))
+        << entry.name;
+  }
+}
+
+}  // namespace
+}  // namespace orvalis
