@@ -3,7 +3,10 @@
 #   - `cmake --install` lays out the executable, desktop entry, metainfo,
 #     copyright and the seven icons under any prefix, DESTDIR honoured;
 #   - the desktop entry and the metainfo pass their validators;
-#   - the shipped executable carries no trace of the development server;
+#   - the shipped executable carries no trace of the development server; the
+#     app's own objects carry the IBT/SHSTK property and were compiled with
+#     stack-clash protection; the packaged executable exports none of the
+#     app's own functions;
 #   - the .deb declares what the executable links against, nothing from the
 #     build, and ships the executable stripped;
 #   - lintian finds no error and no warning in the .deb, which recommends
@@ -65,6 +68,10 @@ check "metainfo launches the desktop entry" \
 
 no_dev_address() { ! grep -aqF "127.0.0.1:1420" "$1"; }
 check "release executable has no trace of the development server" no_dev_address "$release/orvalis"
+check "the app's own object files carry the IBT and SHSTK property (-fcf-protection)" \
+  objects_marked_for_cet "$release"
+check "every part of the release executable is compiled with -fstack-clash-protection" \
+  compiled_with "$release" -fstack-clash-protection
 
 # --- The Debian package --------------------------------------------------------
 
@@ -80,6 +87,8 @@ check "package holds exactly the installed files under /usr" \
 check "packaged executable is stripped" \
   grep -q ', stripped$' <(file -b "$work/deb/usr/bin/orvalis")
 check "packaged executable has no trace of the development server" no_dev_address "$work/deb/usr/bin/orvalis"
+check "packaged executable exports no function of the app's own code (no --export-dynamic)" \
+  no_own_function_exported "$work/deb/usr/bin/orvalis"
 
 # "a (>= 1), b" -> lines "a 1", "b"
 split_depends() { tr ',' '\n' <<<"$1" | sed -E 's/^ *([^ ]+)( \(>= ([^)]*)\))?.*/\1 \3/'; }
