@@ -1,25 +1,30 @@
 // A hostile environment does not weaken the shipped app: variables that
 // would switch off the web process's sandbox, load code of someone else's
-// into the app or its web process, or open an inspector, are removed before
-// GTK and WebKit start. Each row sets one of them on the release build and
-// checks that it had no effect: one window, the web process sandboxed, born
-// without the variable, with the system's injected bundle, no foreign GTK
-// module, and no engine option taken.
+// into the app or its engine's processes, or open an inspector, are removed
+// before GTK and WebKit start (the core's environment rule). Each row of the
+// first test sets one of them on the release build and checks that it had no
+// effect: one window, the web process sandboxed, born without the variable,
+// with the system's injected bundle, no foreign GTK module, and no engine
+// option taken. The second sets every code-loading variable at once, each
+// pointing at a marker library that a plain program is first shown to load.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { promisify } from "node:util";
 import { test } from "node:test";
+import os from "node:os";
 import {
   descendants,
   findWindow,
   freshHome,
   pageDrawn,
+  pressKeys,
   startRelease,
   visibleWindows,
   waitFor,
 } from "./lib/app.mjs";
+import { plantForeignCode } from "./lib/foreign-code.mjs";
 
 const run = promisify(execFile);
 const SYSTEM_BUNDLE =
@@ -134,5 +139,89 @@ test("sandbox, bundle, module and inspector variables have no effect on the ship
       });
       assert.doesNotMatch(stderr, /dumpOptions=1/);
     });
+  }
+});
+
+// The variables whose code a plain program loads here (GTK 3, EGL, gio,
+// iconv). GStreamer, GBM and libproxy have no such program on this machine;
+// their variables are still set on the app and checked below.
+const CONTROLLED = [
+  "GIO_EXTRA_MODULES",
+  "GIO_MODULE_DIR",
+  "GTK_MODULES",
+  "GTK3_MODULES",
+  "GTK_PATH",
+  "GTK_EXE_PREFIX",
+  "GTK_IM_MODULE_FILE",
+  "GDK_PIXBUF_MODULE_FILE",
+  "GCONV_PATH",
+  "__EGL_VENDOR_LIBRARY_FILENAMES",
+  "__EGL_VENDOR_LIBRARY_DIRS",
+  "LIBGL_DRIVERS_PATH",
+];
+
+test("code-loading variables load nothing into any process of the shipped app", async () => {
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-foreign-"));
+  const home = freshHome();
+  try {
+    const planted = await plantForeignCode(root, home.home);
+    await planted.runControls(home.env);
+    const loadedByControls = new Set(planted.marked().map((marker) => marker.split("@")[0]));
+    assert.deepEqual(
+      CONTROLLED.filter((variable) => !loadedByControls.has(variable)),
+      [],
+      "a plain program loads the marker under each of these variables",
+    );
+    fs.rmSync(planted.markers, { recursive: true });
+    fs.mkdirSync(planted.markers);
+
+    const { child, exited } = startRelease([], { ...home.env, ...planted.env });
+    try {
+      const window = await waitFor("the window", () => findWindow(child.pid).catch(() => false));
+      // What was loaded is checked even when the page is not drawn; that
+      // the app still works is checked last.
+      const drawn = await waitFor("the page to be drawn", () => pageDrawn(window)).then(
+        () => true,
+        () => false,
+      );
+      // Keys through the window: the input method handles them.
+      await pressKeys(window, "Tab", "a");
+      const tree = [{ pid: child.pid, command: "orvalis" }, ...(await descendants(child.pid))];
+      assert.ok(
+        tree.some((p) => p.command.startsWith("WebKitNetworkPr")),
+        `a network process: ${tree.map((p) => p.command).join(", ")}`,
+      );
+      const readable = (read) => (pid) => {
+        try {
+          return read(pid);
+        } catch {
+          return []; // ended meanwhile
+        }
+      };
+      const loaded = tree.flatMap(({ pid, command }) =>
+        readable(mappedFiles)(pid)
+          .filter((file) => file.startsWith(root))
+          .map((file) => `${command} maps ${path.relative(root, file)}`),
+      );
+      assert.deepEqual([...new Set(loaded)], [], "marker libraries mapped by the app's processes");
+      assert.deepEqual(planted.marked(), [], "marker files written by the app's processes");
+      // The engine's processes start from the app's environment as it is
+      // after the removals. (The app's own /proc environ shows what it was
+      // started with, whatever it removed since.)
+      const inherited = tree.slice(1).flatMap(({ pid, command }) =>
+        readable(environmentNames)(pid)
+          .filter((name) => planted.variables.includes(name))
+          .map((name) => `${command} has ${name}`),
+      );
+      assert.deepEqual([...new Set(inherited)], []);
+      assert.ok(drawn, "the page is drawn");
+      assert.equal((await visibleWindows(child.pid)).length, 1);
+    } finally {
+      child.kill("SIGTERM");
+      await exited;
+    }
+  } finally {
+    home.remove();
+    fs.rmSync(root, { recursive: true, force: true });
   }
 });
