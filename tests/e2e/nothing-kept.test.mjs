@@ -1,6 +1,8 @@
 // A run of the shipped build leaves nothing behind but the exports the user
-// asked for: after start, a visit of every screen, both exports and Ctrl+Q,
-// a fresh HOME holds the two CSV files and nothing of the engine's.
+// asked for: after start, a visit of every screen, both exports, the emoji
+// shortcuts in a field (and Return, which would pick an emoji if a chooser
+// opened) and Ctrl+Q, a fresh HOME holds the two CSV files and nothing of
+// the engine's or the toolkit's (no dconf database of recent emoji).
 //
 // The sandbox launcher writes instance files for the desktop's portals into
 // the user's runtime folder (XDG_RUNTIME_DIR: a tmpfs the session clears at
@@ -42,8 +44,11 @@ const centreOf = (session, css) =>
     [css],
   );
 
-// Where a user clicks: each sidebar entry, and each export button on its
-// screen.
+// A field a user types into, on the Deposit Planner.
+const FIELD = { screen: "deposits", css: 'main.screen input[aria-label="Deposit amount"]' };
+
+// Where a user clicks: each sidebar entry, each export button on its screen,
+// and a field.
 async function measureClicks() {
   const app = await launchApp();
   try {
@@ -64,13 +69,19 @@ async function measureClicks() {
         button: await place(`main.screen .screen-title button[aria-label="${button}"]`),
       });
     }
-    return { nav, exports };
+    await app.session.click(entries.get(screenById(FIELD.screen).label));
+    const field = {
+      nav: nav[SCREENS.findIndex((s) => s.id === FIELD.screen)],
+      at: await place(FIELD.css),
+    };
+    return { nav, exports, field };
   } finally {
     await app.close();
   }
 }
 
 const xdotool = (...args) => run("xdotool", args, { timeout: 30_000 });
+const EMOJI_KEYS = ["ctrl+period", "Return", "ctrl+semicolon", "Return"];
 const click = (window, [x, y]) =>
   xdotool("mousemove", "--window", window, String(x), String(y), "click", "1");
 
@@ -92,7 +103,7 @@ const LAUNCHER_FILES = [
   /^webkitgtk\/at-spi-bus$/,
 ];
 
-test("start, a visit of every screen, both exports and Ctrl+Q leave only the two CSV files", async () => {
+test("start, a visit of every screen, both exports, the emoji shortcuts in a field and Ctrl+Q leave only the two CSV files", async () => {
   const clicks = await measureClicks();
   const home = freshHome();
   const runtime = path.join(home.home, "..", `${path.basename(home.home)}-runtime`);
@@ -113,6 +124,12 @@ test("start, a visit of every screen, both exports and Ctrl+Q leave only the two
         () => fs.existsSync(file) && fs.statSync(file).size === EXPORTS[i].size,
       );
     }
+    // GTK's emoji shortcuts in a field of the page; Return picks the first
+    // emoji of a chooser, were one open. Typed at a person's pace, so that a
+    // chooser would be there for the Return.
+    await click(window, clicks.field.nav);
+    await click(window, clicks.field.at);
+    await xdotool("key", "--window", window, "--delay", "400", ...EMOJI_KEYS);
     await pressKeys(window, "ctrl+q");
     assert.equal((await exited).code, 0);
     assert.deepEqual(tree(home.home), [
