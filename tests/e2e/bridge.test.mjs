@@ -2,7 +2,8 @@
 // origin check against frames that are not the app's own pages.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { inPage, launchApp } from "./lib/app.mjs";
+import fs from "node:fs";
+import { appWindow, inPage, launchApp, windowPid } from "./lib/app.mjs";
 
 const POSTURE =
   '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}';
@@ -187,4 +188,109 @@ test("a message over 1 MiB is refused with its size, and the next call still ans
       return { what: c.what, outcome: [first, { reply: POSTURE }] };
     }),
   );
+});
+
+// The relay refuses a message over the limit before posting it: a 256 MiB
+// argument never crosses into the app's process. Its peak resident memory
+// (VmHWM) grows by far less than the message, the Promise still rejects
+// with the size, and the next call answers.
+test("a 256 MiB message is refused before it reaches the app's process", async (t) => {
+  const LIMIT = 1048576;
+  const MESSAGE_MIB = 256;
+  const ui = await windowPid(await appWindow());
+  const peakKib = () =>
+    Number(/^VmHWM:\s+(\d+) kB/m.exec(fs.readFileSync(`/proc/${ui}/status`, "utf8"))[1]);
+  const where = await app.session.execute("return [location.href, location.origin]");
+  const pad = MESSAGE_MIB * 1024 * 1024;
+  const bytes =
+    Buffer.byteLength(
+      JSON.stringify({ cmd: "local_security_posture", url: where[0], origin: where[1], args: "" }),
+    ) + pad;
+
+  const before = peakKib();
+  const outcomes = await inPage(
+    app.session,
+    `(async () => {
+       const invoke = window.__orvalis__.invoke;
+       const outcome = (call) => call.then((reply) => ({ reply: JSON.stringify(reply) }), (error) => ({ error }));
+       return [await outcome(invoke("local_security_posture", "x".repeat(arguments[0]))),
+               await outcome(invoke("local_security_posture"))];
+     })().then(done, (error) => done(String(error)));`,
+    [pad],
+  );
+  const grownMib = (peakKib() - before) / 1024;
+  t.diagnostic(`VmHWM of the app's process grew by ${grownMib.toFixed(1)} MiB`);
+
+  assert.deepEqual(outcomes, [
+    { error: `bridge message too large: ${bytes} bytes (limit ${LIMIT})` },
+    { reply: POSTURE },
+  ]);
+  assert.ok(grownMib < 32, `the app's peak resident memory grew by ${grownMib.toFixed(1)} MiB`);
+});
+
+// The relay counts the message it would post without writing it: every kind
+// of character JSON writes differently (escaped controls, quotes and
+// backslashes, two-, three- and four-byte characters, a line separator),
+// numbers, literals and nesting. A message of exactly 1 MiB passes and one
+// byte more is refused with its size, whichever of the relay and the native
+// check refuses it. Lone surrogates are written as \u escapes (six bytes):
+// at 1 MiB such a message passes the size checks and reaches the native
+// reader, which refuses the surrogate.
+test("the limit counts every kind of character exactly as the posted text has it", async () => {
+  const LIMIT = 1048576;
+  // Built by the same functions in the test and in the page.
+  const makeUnits = (lone) => [
+    "\u0001",
+    "\n",
+    '"',
+    "\\",
+    "é",
+    "€",
+    "😀",
+    "\u2028",
+    ...(lone ? [String.fromCharCode(0xd800), String.fromCharCode(0xdc00) + "x"] : []),
+  ];
+  const makeArgs = (units, pad) => ({
+    items: units.map((unit) => unit.repeat(20_000)),
+    nested: { list: [1e21, -0, 0.1, -5e-7, true, false, null, [], {}], key: units },
+    pad: "a".repeat(pad),
+  });
+  const where = await app.session.execute("return [location.href, location.origin]");
+  const messageBytes = (value) =>
+    Buffer.byteLength(
+      JSON.stringify({
+        cmd: "local_security_posture",
+        url: where[0],
+        origin: where[1],
+        args: value,
+      }),
+    );
+  const padFor = (lone, bytes) => bytes - messageBytes(makeArgs(makeUnits(lone), 0));
+  const tooLarge = (bytes) => ({
+    error: `bridge message too large: ${bytes} bytes (limit ${LIMIT})`,
+  });
+  const cases = [
+    { lone: false, bytes: LIMIT, expect: { reply: POSTURE } },
+    { lone: false, bytes: LIMIT + 1, expect: tooLarge(LIMIT + 1) },
+    { lone: true, bytes: LIMIT, expect: /^invalid bridge message: unpaired high surrogate/ },
+    { lone: true, bytes: LIMIT + 1, expect: tooLarge(LIMIT + 1) },
+  ];
+  const outcomes = await inPage(
+    app.session,
+    `(async () => {
+       const invoke = window.__orvalis__.invoke;
+       const outcome = (call) => call.then((reply) => ({ reply: JSON.stringify(reply) }), (error) => ({ error }));
+       const results = [];
+       for (const [lone, pad] of arguments[0])
+         results.push(await outcome(invoke("local_security_posture", (${makeArgs})((${makeUnits})(lone), pad))));
+       return results;
+     })().then(done, (error) => done(String(error)));`,
+    [cases.map((c) => [c.lone, padFor(c.lone, c.bytes)])],
+  );
+  assert.equal(outcomes.length, cases.length, String(outcomes));
+  cases.forEach((c, i) => {
+    const what = `${c.bytes} bytes${c.lone ? " with lone surrogates" : ""}`;
+    if (c.expect instanceof RegExp) assert.match(String(outcomes[i].error), c.expect, what);
+    else assert.deepEqual(outcomes[i], c.expect, what);
+  });
 });
