@@ -57,11 +57,10 @@ const mappedFiles = (pid) =>
     .map((line) => line.split(/\s+/)[5])
     .filter((file) => file?.startsWith("/"));
 
-const environmentNames = (pid) =>
-  fs
-    .readFileSync(`/proc/${pid}/environ`, "utf8")
-    .split("\0")
-    .map((entry) => entry.split("=")[0]);
+const environmentEntries = (pid) =>
+  fs.readFileSync(`/proc/${pid}/environ`, "utf8").split("\0").filter(Boolean);
+
+const environmentNames = (pid) => environmentEntries(pid).map((entry) => entry.split("=")[0]);
 
 // Whether the web process runs inside bubblewrap: bwrap is its ancestor.
 function sandboxed({ app, tree, web }) {
@@ -175,7 +174,12 @@ test("code-loading variables load nothing into any process of the shipped app", 
     fs.rmSync(planted.markers, { recursive: true });
     fs.mkdirSync(planted.markers);
 
-    const { child, exited } = startRelease([], { ...home.env, ...planted.env });
+    // The keyfile backend would store settings in ~/.config/glib-2.0.
+    const { child, exited } = startRelease([], {
+      ...home.env,
+      ...planted.env,
+      GSETTINGS_BACKEND: "keyfile",
+    });
     try {
       const window = await waitFor("the window", () => findWindow(child.pid).catch(() => false));
       // What was loaded is checked even when the page is not drawn; that
@@ -214,6 +218,16 @@ test("code-loading variables load nothing into any process of the shipped app", 
           .map((name) => `${command} has ${name}`),
       );
       assert.deepEqual([...new Set(inherited)], []);
+      // The values the app sets for itself replace the environment's.
+      const forced = ["GSETTINGS_BACKEND=memory", "MESA_SHADER_CACHE_DISABLE=true"];
+      const engine = tree.filter((p) => p.command.startsWith("WebKit"));
+      assert.deepEqual(
+        engine.map(({ pid, command }) => [
+          command,
+          forced.filter((entry) => !readable(environmentEntries)(pid).includes(entry)),
+        ]),
+        engine.map(({ command }) => [command, []]),
+      );
       assert.ok(drawn, "the page is drawn");
       assert.equal((await visibleWindows(child.pid)).length, 1);
     } finally {
