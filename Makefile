@@ -38,7 +38,10 @@ build: dist/index.html
 	$(call build-preset,release)
 	$(call build-preset,automation)
 
-run: build
+# The build's own output goes to build/logs/build.log; the console gets a
+# line saying whether anything was rebuilt, then the app's own messages.
+run: deps
+	@tools/build-quietly.sh $(MAKE)
 	@tools/run-app.sh build/release/orvalis
 
 # --- quick inner loop ----------------------------------------------------------
