@@ -22,7 +22,8 @@ build=${1:-build}
 first=$(ls -t "$build"/package/orvalis_*.deb 2>/dev/null | head -n1 || true)
 [[ -n $first ]] || { echo "run 'make package' first: need $build/package/orvalis_*.deb" >&2; exit 1; }
 first=$(realpath "$first")
-stamp=$(git log -1 --format=%ct)
+# The time make package gives the package: the caller's, else the commit's.
+stamp=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvalis-reproducible.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -45,7 +46,7 @@ ln -s "$root/node_modules" "$clone/node_modules"
 echo "building the package a second time, in $clone"
 start=$(date +%s)
 if ! (cd "$clone" && umask 0002 &&
-  env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
+  env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
     make --no-print-directory package) >"$work/second-build.log" 2>&1; then
   tail -n 40 "$work/second-build.log" >&2
   echo "FAIL - the second build of the package failed" >&2
@@ -125,7 +126,7 @@ stamps_are_the_commit() {
     $3 != stamp && ++bad <= 10 { print "time stamp " $3 ", not " stamp ": " $1 " " $2 }
     END { if (bad > 10) print "... " bad - 10 " more"; exit bad > 0 }' "$work/members"
 }
-check "every time stamp in the package is the last commit's ($stamp)" stamps_are_the_commit
+check "every time stamp in the package is the last commit's, or SOURCE_DATE_EPOCH ($stamp)" stamps_are_the_commit
 
 owned_by_root() {
   awk '$4 != 0 || $5 != 0 || ($1 != "ar" && ($6 != "root" || $7 != "root")) { print "not root'"'"'s: " $0; bad = 1 } END { exit bad }' "$work/members"
