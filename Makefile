@@ -38,7 +38,10 @@ build: dist/index.html
 	$(call build-preset,release)
 	$(call build-preset,automation)
 
-run: build
+# The build's own output goes to build/logs/build.log; the console gets a
+# line saying whether anything was rebuilt, then the app's own messages.
+run: deps
+	@tools/build-quietly.sh $(MAKE)
 	@tools/run-app.sh build/release/orvalis
 
 # --- quick inner loop ----------------------------------------------------------
@@ -126,10 +129,13 @@ test-asan: dist/index.html
 	$(call build-preset,asan-automation,orvalis)
 	tools/asan-e2e.sh build/asan-automation/orvalis tests/e2e/offline.test.mjs
 
-# The package and its installed files; then development mode, on a
-# development build with automation.
+# The package and its installed files; the package built a second time,
+# from a clone in another folder, byte for byte the same (the release
+# preset only); then development mode, on a development build with
+# automation.
 test-packaging: package
 	tools/test-package.sh build
+	tests/packaging/reproducible.sh build
 	$(call build-preset,dev-automation,orvalis)
 	tools/with-display.sh node --test --test-concurrency=1 tests/packaging/
 
@@ -139,9 +145,18 @@ test-packaging: package
 dev: dist/index.html
 	JOBS=$(JOBS) tools/dev.sh
 
-# The Debian package of the release build, in build/package/.
-package: build
-	cpack --config build/release/CPackConfig.cmake -B build/package
+# The Debian package of the release build, in build/package/. Every time
+# stamp in it is the last commit's (SOURCE_DATE_EPOCH; the changelog's date
+# outside a git clone) and CPack's own archive members get the usual modes
+# whatever the builder's umask, so the same sources give the same bytes
+# wherever, whenever and by whomever they are built
+# (tests/packaging/reproducible.sh).
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
+  dpkg-parsechangelog -l shell/packaging/changelog -STimestamp)
+package: dist/index.html
+	$(call build-preset,release)
+	umask 022 && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) \
+	  cpack --config build/release/CPackConfig.cmake -B build/package
 
 # Side-by-side figures of the app, MiniBrowser and Chromium; not part of test.
 bench: build

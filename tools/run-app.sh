@@ -11,8 +11,13 @@ set -euo pipefail
 binary=$(realpath "$1")
 root=$(cd "$(dirname "$0")/.." && pwd)
 
+# Ctrl+C is how the user stops the app from a terminal: a normal end, so
+# `make run` prints no error for it.
+trap 'exit 0' INT
+
 if [[ -n ${DISPLAY:-} ]] && xdpyinfo >/dev/null 2>&1; then
-  exec "$binary"
+  "$binary"
+  exit
 fi
 
 echo "run: no usable display; starting the app on a virtual one (Xvfb)"
@@ -27,6 +32,8 @@ Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$display_file" 2>/dev/
 xvfb=$!
 app=
 cleanup() {
+  # Best effort, to the end: a wait for a killed process returns non-zero.
+  set +e
   # The whole session: bus, services, app and its engine processes. The bus
   # daemon and the portals outlive a signal to the app alone.
   if [[ -n $app ]]; then
@@ -40,7 +47,7 @@ cleanup() {
   rm -f "$display_file"
 }
 trap cleanup EXIT
-trap 'exit 130' INT TERM
+trap 'exit 143' TERM
 
 for _ in $(seq 100); do [[ -s $display_file ]] && break; sleep 0.1; done
 [[ -s $display_file ]] || { echo "run: Xvfb did not start" >&2; exit 1; }
