@@ -14,6 +14,7 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
+import { POSTURE } from "../lib/posture.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -96,10 +97,7 @@ test("local_security_posture answers the dev server's page", async () => {
     app.session,
     `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), (e) => done("rejected: " + e));`,
   );
-  assert.equal(
-    reply,
-    '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}',
-  );
+  assert.equal(reply, POSTURE);
 });
 
 test("a saved change to the page shows at once, without reloading the page", async () => {

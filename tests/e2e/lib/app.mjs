@@ -4,7 +4,8 @@
 // passed on, so a test file finds all it needs here.
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
-import { WAIT_MS } from "../../lib/wait.mjs";
+import { waitFor, WAIT_MS } from "../../lib/wait.mjs";
+import { xdotool } from "../../lib/x11.mjs";
 
 export {
   AUTOMATION_BINARY,
@@ -21,24 +22,20 @@ export { sleep, waitFor } from "../../lib/wait.mjs";
 
 const run = promisify(execFile);
 
-async function xdotool(...args) {
-  const { stdout } = await run("xdotool", args, { timeout: WAIT_MS });
-  return stdout.trim();
-}
-
-// The visible top-level window of process `pid`, once it is shown.
-export async function findWindow(pid) {
-  const ids = await xdotool(
-    "search",
-    "--sync",
-    "--onlyvisible",
-    "--pid",
-    String(pid),
-    "--name",
-    "^Orvalis$",
+// The first visible window a search finds, once there is one. The search
+// is asked again on failure: xdotool fails outright when a window it looks
+// at vanishes or is reparented under it (an app ending, a window manager
+// mapping a window).
+async function firstVisible(what, ...criteria) {
+  const ids = await waitFor(what, () =>
+    xdotool("search", "--onlyvisible", ...criteria).catch(() => false),
   );
   return ids.split("\n")[0];
 }
+
+// The visible top-level window of process `pid`, once it is shown.
+export const findWindow = (pid) =>
+  firstVisible(`the window of process ${pid}`, "--pid", pid, "--name", "^Orvalis$");
 
 // Focuses the window and types a shortcut into it, as a user would.
 export async function pressKeys(windowId, ...keys) {
@@ -47,10 +44,7 @@ export async function pressKeys(windowId, ...keys) {
 }
 
 // The visible app window on the display (the one app of a test).
-export async function appWindow() {
-  const ids = await xdotool("search", "--sync", "--onlyvisible", "--name", "^Orvalis$");
-  return ids.split("\n")[0];
-}
+export const appWindow = () => firstVisible("the app's window", "--name", "^Orvalis$");
 
 // Process id of the app that shows `windowId`.
 export async function windowPid(windowId) {
