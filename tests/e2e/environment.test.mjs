@@ -20,6 +20,7 @@ import {
   visibleWindows,
   waitFor,
 } from "./lib/app.mjs";
+import { within } from "../lib/wait.mjs";
 
 const run = promisify(execFile);
 const SYSTEM_BUNDLE =
@@ -42,7 +43,7 @@ async function withRelease(env, check) {
     child.kill("SIGTERM");
     home.remove();
   }
-  return (await exited).stderr;
+  return (await within(exited, "the app to end after SIGTERM")).stderr;
 }
 
 const mappedFiles = (pid) =>

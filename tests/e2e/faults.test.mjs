@@ -23,9 +23,9 @@ import {
 import { EXPORTS } from "../lib/csv.mjs";
 import { shownScreen, sidebarEntries, startDownload } from "../lib/page.mjs";
 import { screenById } from "../lib/screens.mjs";
+import { POSTURE } from "../lib/posture.mjs";
+import { within } from "../lib/wait.mjs";
 
-const POSTURE =
-  '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}';
 // The issue asks for the Dashboard within 3 s; a loaded machine is given
 // more, and the time taken is printed.
 const RELOAD_BOUND_MS = 10_000;
@@ -86,7 +86,7 @@ test("a killed web process: the window reloads and the Dashboard is back", async
     assert.equal(release.child.exitCode, null, "the app still runs");
   } finally {
     release.child.kill("SIGTERM");
-    await release.exited;
+    await within(release.exited, "the app to end after SIGTERM");
     home.remove();
   }
 });

@@ -16,6 +16,7 @@ import {
   windowInfo,
 } from "./lib/app.mjs";
 import { freePort } from "../lib/ports.mjs";
+import { within } from "../lib/wait.mjs";
 
 test("closing the window ends the app with status 0 and nothing on standard output", async () => {
   const app = await launchApp();
@@ -38,7 +39,7 @@ async function runUntilShortcut(args, keys) {
     await waitFor("the page to be drawn", () => pageDrawn(window));
     const menuBar = await pageTop(window);
     await pressKeys(window, keys);
-    return { info, menuBar, ...(await exited) };
+    return { info, menuBar, ...(await within(exited, `the app to end after ${keys}`)) };
   } finally {
     child.kill("SIGKILL");
     home.remove();
@@ -82,7 +83,10 @@ test("without a display the app reports the failure and ends with status 101", a
   delete env.DISPLAY;
   delete env.WAYLAND_DISPLAY;
   try {
-    const { code, stdout, stderr } = await startRelease([], env).exited;
+    const { code, stdout, stderr } = await within(
+      startRelease([], env).exited,
+      "the app without a display to end",
+    );
     assert.equal(code, 101);
     assert.equal(stdout, "");
     assert.match(stderr, /failed to run Orvalis/);
@@ -115,7 +119,7 @@ test("the inspector server variables do not open an inspector", async () => {
     assert.deepEqual([await listening(inspector), await listening(http)], [false, false]);
   } finally {
     child.kill("SIGTERM");
-    await exited;
+    await within(exited, "the app to end after SIGTERM");
     home.remove();
   }
 });

@@ -11,10 +11,8 @@
 // xdotool; where to click is measured once on the automation build, whose
 // page and window are laid out the same.
 import assert from "node:assert/strict";
-import { execFile } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { promisify } from "node:util";
 import { test } from "node:test";
 import {
   appWindow,
@@ -25,33 +23,21 @@ import {
   pressKeys,
   startRelease,
   waitFor,
-  windowInfo,
 } from "./lib/app.mjs";
+import { accessibilityClient, byRole, startAccessibilityBus } from "./lib/accessibility.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
 import { sidebarEntries } from "../lib/page.mjs";
 import { SCREENS, screenById } from "../lib/screens.mjs";
-
-const run = promisify(execFile);
-
-// Centre of an element in window coordinates: the page's own plus the menu
-// bar above the view.
-const centreOf = (session, css) =>
-  session.execute(
-    `const r = document.querySelector(arguments[0]).getBoundingClientRect();
-     return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2), window.innerHeight];`,
-    [css],
-  );
+import { within } from "../lib/wait.mjs";
+import { centreOf, clickInWindow, windowPoint } from "../lib/x11.mjs";
 
 // Where a user clicks: each sidebar entry, and each export button on its
 // screen.
 async function measureClicks() {
   const app = await launchApp();
   try {
-    const { height } = await windowInfo(await appWindow());
-    const place = async (css) => {
-      const [x, y, viewHeight] = await centreOf(app.session, css);
-      return [x, y + height - viewHeight];
-    };
+    const window = await appWindow();
+    const place = async (css) => windowPoint(app.session, window, await centreOf(app.session, css));
     const entries = await sidebarEntries(app.session);
     const nav = [];
     for (let i = 0; i < SCREENS.length; i++)
@@ -70,9 +56,12 @@ async function measureClicks() {
   }
 }
 
-const xdotool = (...args) => run("xdotool", args, { timeout: 30_000 });
-const click = (window, [x, y]) =>
-  xdotool("mousemove", "--window", window, String(x), String(y), "click", "1");
+// The screen the window shows, as a screen reader reads it: the heading of
+// level 1.
+async function shownTitle(client) {
+  const [doc] = byRole(await client.tree(), "document web");
+  return doc && byRole(doc, "heading").find((h) => h.attributes.level === "1")?.name;
+}
 
 // Every file and folder under `root`, as paths relative to it.
 function tree(root) {
@@ -94,19 +83,28 @@ const LAUNCHER_FILES = [
 
 test("start, a visit of every screen, both exports and Ctrl+Q leave only the two CSV files", async () => {
   const clicks = await measureClicks();
+  const bus = await startAccessibilityBus();
+  let client;
   const home = freshHome();
   const runtime = path.join(home.home, "..", `${path.basename(home.home)}-runtime`);
   fs.mkdirSync(runtime, { mode: 0o700 });
   const { child, exited } = startRelease([], { ...home.env, XDG_RUNTIME_DIR: runtime });
   try {
-    // xdotool's search fails outright when a window of an app that just
-    // ended vanishes under it: it is asked again until the window is found.
-    const window = await waitFor("the window", () => findWindow(child.pid).catch(() => false));
+    const window = await findWindow(child.pid);
     await waitFor("the page to be drawn", () => pageDrawn(window));
-    for (const place of clicks.nav) await click(window, place);
+    client = accessibilityClient(child.pid);
+    // The first screen shows at start: it is clicked last, after the others.
+    for (const index of [...SCREENS.keys()].slice(1).concat(0)) {
+      await clickInWindow(window, clicks.nav[index]);
+      const { title } = SCREENS[index];
+      await waitFor(
+        `"${title}" after its entry's click`,
+        async () => (await shownTitle(client)) === title,
+      );
+    }
     for (const [i, { nav, button }] of clicks.exports.entries()) {
-      await click(window, nav);
-      await click(window, button);
+      await clickInWindow(window, nav);
+      await clickInWindow(window, button);
       const file = path.join(home.downloads, EXPORTS[i].fileName);
       await waitFor(
         `${EXPORTS[i].fileName}`,
@@ -114,7 +112,7 @@ test("start, a visit of every screen, both exports and Ctrl+Q leave only the two
       );
     }
     await pressKeys(window, "ctrl+q");
-    assert.equal((await exited).code, 0);
+    assert.equal((await within(exited, "the app to end after Ctrl+Q")).code, 0);
     assert.deepEqual(tree(home.home), [
       "Downloads",
       ...EXPORTS.map((e) => `Downloads/${e.fileName}`).sort(),
@@ -124,8 +122,11 @@ test("start, a visit of every screen, both exports and Ctrl+Q leave only the two
       [],
     );
   } finally {
+    await client?.close();
     child.kill("SIGKILL");
+    await within(exited, "the app to end after SIGKILL");
     home.remove();
     fs.rmSync(runtime, { recursive: true, force: true });
+    await bus.stop();
   }
 });

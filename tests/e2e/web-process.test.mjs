@@ -10,6 +10,7 @@ import {
   startRelease,
   waitFor,
 } from "./lib/app.mjs";
+import { within } from "../lib/wait.mjs";
 
 let home;
 let app;
@@ -22,7 +23,7 @@ before(async () => {
 });
 after(async () => {
   app.child.kill("SIGTERM");
-  await app.exited;
+  await within(app.exited, "the app to end after SIGTERM");
   home.remove();
 });
 
