@@ -24,7 +24,7 @@ import {
   startRelease,
   waitFor,
 } from "./lib/app.mjs";
-import { accessibilityClient, byRole, startAccessibilityBus } from "./lib/accessibility.mjs";
+import { accessibilityClient, shownTitle, startAccessibilityBus } from "./lib/accessibility.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
 import { sidebarEntries } from "../lib/page.mjs";
 import { SCREENS, screenById } from "../lib/screens.mjs";
@@ -54,13 +54,6 @@ async function measureClicks() {
   } finally {
     await app.close();
   }
-}
-
-// The screen the window shows, as a screen reader reads it: the heading of
-// level 1.
-async function shownTitle(client) {
-  const [doc] = byRole(await client.tree(), "document web");
-  return doc && byRole(doc, "heading").find((h) => h.attributes.level === "1")?.name;
 }
 
 // Every file and folder under `root`, as paths relative to it.

@@ -92,8 +92,7 @@ export async function launchApp({
       return Number(text.trim());
     },
     // The app's own process id (the driver's browser is the recorder).
-    pid: () =>
-      waitFor("the app's process", () => processesNamed(driver.child.pid, "orvalis")[0]),
+    pid: () => waitFor("the app's process", () => processesNamed(driver.child.pid, "orvalis")[0]),
     stdout: () => fs.readFileSync(stdoutFile, "utf8"),
     // Standard error of the driver, which the app shares.
     stderr: () => driver.stderr(),

@@ -97,6 +97,13 @@ export function* nodes(root) {
 // The nodes of a tree with role `role`.
 export const byRole = (root, role) => [...nodes(root)].filter((n) => n.role === role);
 
+// The title of the screen the page shows, as a screen reader reads it: its
+// heading of level 1; undefined while there is no page.
+export async function shownTitle(client) {
+  const [doc] = byRole(await client.tree(), "document web");
+  return doc && byRole(doc, "heading").find((h) => h.attributes.level === "1")?.name;
+}
+
 // GTK's modifier names in a key binding, in the order its menus show them.
 const MODIFIERS = [
   ["Shift", "Shift"],

@@ -62,6 +62,19 @@ export async function pageDrawn(windowId) {
   return Number(stdout.trim()) > 8;
 }
 
+// The window's sidebar and title row, below the menu bar, as raw RGB: the
+// active entry and the h1 tell the screens apart. (Further right a new web
+// process may place some glyphs a pixel apart, so that is left out.)
+export async function windowPixels(windowId) {
+  const crop = ["-crop", "500x600+0+40", "+repage", "-depth", "8", "rgb:-"];
+  const { stdout } = await run("import", ["-window", windowId, ...crop], {
+    encoding: "buffer",
+    maxBuffer: 64 << 20,
+    timeout: WAIT_MS,
+  });
+  return stdout;
+}
+
 // The sidebar's background, the page's colour at its top-left corner.
 const SIDEBAR_RGB = [0x18, 0x20, 0x26];
 
