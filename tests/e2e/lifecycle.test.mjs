@@ -1,6 +1,7 @@
 // How the app starts and ends, seen from outside: exit statuses, standard
 // output, arguments, and a missing display.
 import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
 import net from "node:net";
 import { test } from "node:test";
 import {
@@ -17,6 +18,9 @@ import {
 } from "./lib/app.mjs";
 import { freePort } from "../lib/ports.mjs";
 import { within } from "../lib/wait.mjs";
+
+// WebKitGTK's own small browser, from Debian's engine package.
+const MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
 test("closing the window ends the app with status 0 and nothing on standard output", async () => {
   const app = await launchApp();
@@ -103,6 +107,26 @@ function listening(port) {
     socket.once("error", () => resolve(false));
   });
 }
+
+// The control: WebKitGTK's own browser, which leaves its environment as it
+// is, opens the server each variable names (given both, it opens only the
+// HTTP one, so each is given alone here).
+test("control: each inspector server variable makes Debian's MiniBrowser listen", async () => {
+  for (const name of ["WEBKIT_INSPECTOR_SERVER", "WEBKIT_INSPECTOR_HTTP_SERVER"]) {
+    const home = freshHome();
+    const port = await freePort();
+    const env = { ...home.env, [name]: `127.0.0.1:${port}` };
+    const browser = spawn(MINIBROWSER, ["about:blank"], { env, stdio: "ignore" });
+    const exited = new Promise((resolve) => browser.once("exit", resolve));
+    try {
+      await waitFor(`MiniBrowser's server on ${name}`, () => listening(port));
+    } finally {
+      browser.kill("SIGTERM");
+      await within(exited, "MiniBrowser to end after SIGTERM");
+      home.remove();
+    }
+  }
+});
 
 test("the inspector server variables do not open an inspector", async () => {
   const home = freshHome();
