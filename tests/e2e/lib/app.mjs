@@ -33,9 +33,10 @@ async function firstVisible(what, ...criteria) {
   return ids.split("\n")[0];
 }
 
-// The visible top-level window of process `pid`, once it is shown.
+// The visible top-level window of process `pid`, once it is shown. (Without
+// --all xdotool takes a window that meets any one of the conditions.)
 export const findWindow = (pid) =>
-  firstVisible(`the window of process ${pid}`, "--pid", pid, "--name", "^Orvalis$");
+  firstVisible(`the window of process ${pid}`, "--all", "--pid", pid, "--name", "^Orvalis$");
 
 // Focuses the window and types a shortcut into it, as a user would.
 export async function pressKeys(windowId, ...keys) {
@@ -146,10 +147,12 @@ export async function minimumSize(windowId) {
   return match ? { width: Number(match[1]), height: Number(match[2]) } : undefined;
 }
 
-// The visible windows of process `pid` (none when xdotool finds none).
+// The visible windows of process `pid` (none when xdotool finds none); all
+// the conditions must hold (--all), not any one of them.
 export async function visibleWindows(pid) {
   const { stdout } = await run("xdotool", [
     "search",
+    "--all",
     "--onlyvisible",
     "--pid",
     String(pid),
