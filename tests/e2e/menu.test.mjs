@@ -220,11 +220,17 @@ test("each enabled item has its effect: About, the Edit items on a field, full s
 });
 
 test("a disabled item cannot be chosen", async () => {
+  const before = {
+    state: await windowState(shared.window),
+    windows: await shared.client.windows(),
+  };
   for (const [title, label] of disabledItems) {
     await assert.rejects(shared.choose(title, label), /offers no action/, named([title, label]));
   }
-  assert.deepEqual(await windowState(shared.window), []);
-  assert.equal((await shared.client.windows()).length, 1);
+  assert.deepEqual(
+    { state: await windowState(shared.window), windows: await shared.client.windows() },
+    before,
+  );
 });
 
 test("Quit and either Close Window end the app with status 0", async () => {

@@ -86,8 +86,9 @@ test("an injected inline script does not run", async () => {
 });
 
 // A live listener on loopback stands for the network: a fetch the policy
-// let through would reach it and be answered. The policy's refusal is
-// reported as a violation naming the address, which is waited for.
+// let through would reach it and be answered (no-cors: the answer need not
+// be readable). The policy's refusal is reported as a violation naming the
+// address, which is waited for.
 test("the network is out of reach: a fetch of a live loopback listener is refused and sends nothing", async (t) => {
   const listener = await startListener();
   t.after(() => listener.close());
@@ -96,7 +97,7 @@ test("the network is out of reach: a fetch of a live loopback listener is refuse
     app.session,
     `const violation = new Promise((resolve) =>
        document.addEventListener("securitypolicyviolation", (e) => resolve(e.blockedURI), { once: true }));
-     fetch(arguments[0]).then(() => done({ fetch: "resolved" }), (error) =>
+     fetch(arguments[0], { mode: "no-cors" }).then(() => done({ fetch: "resolved" }), (error) =>
        violation.then((blocked) => done({ fetch: error.name, blocked })));`,
     [target],
   );

@@ -72,6 +72,8 @@ export async function launchApp({
       session.execute("return document.querySelectorAll('.nav-item').length > 0"),
     );
   } catch (error) {
+    // The session's end closes the app; the driver's alone would leave it.
+    await session?.delete().catch(() => {});
     await driver.stop();
     home.remove();
     throw error;
