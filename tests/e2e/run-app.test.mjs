@@ -116,7 +116,14 @@ test("a window that shows no page: the script says so, stops everything and ends
   const mark = `ORVALIS_RUN_MARK=${randomUUID()}`;
   const run = startWithoutDisplay({ ORVALIS_RUN_MARK: mark.split("=")[1] }, PLAIN_WINDOW);
   run.ready.catch(() => {}); // it is expected to end without running
-  const { code } = await within(run.ended, "run-app.sh to give up on the page", 120_000);
+  let code;
+  try {
+    ({ code } = await within(run.ended, "run-app.sh to give up on the page", 120_000));
+  } finally {
+    // A script that waits on is stopped as Ctrl+C would.
+    if (run.child.exitCode === null && run.child.signalCode === null)
+      process.kill(-run.child.pid, "SIGINT");
+  }
   const printed = run.console();
   assert.notEqual(code, 0, printed);
   assert.match(printed, /^run: the window showed no page within 30 s; stopping$/m);
