@@ -59,14 +59,30 @@ TEST_LAYERS := test-static test-tidy test-cpp test-cpp-dev test-page-unit test-p
   test-e2e test-wayland test-fuzz-smoke test-asan test-packaging
 .PHONY: $(TEST_LAYERS)
 
+# Bounds, so that a hang fails where it is instead of using up a whole run:
+# every wait in a test has its own (tests/lib/wait.mjs); each file of node's
+# test runner has TEST_FILE_TIMEOUT_MS; each layer of make test has
+# LAYER_TIMEOUT, after which what it started is ended.
+export TEST_FILE_TIMEOUT_MS ?= 600000
+LAYER_TIMEOUT ?= 40m
+NODE_TEST = node --test --test-timeout=$(TEST_FILE_TIMEOUT_MS)
+
 # Every layer runs even when an earlier one fails; the run fails if any did.
 # Each layer's time is printed and kept in build/test-times.txt. The set-up
-# and the build are done once, here, not again for every layer (-o).
+# and the build are done once, here, not again for every layer (-o). A layer
+# runs in a process group of its own (timeout's), which Ctrl+C is passed on
+# to.
 test: build
 	@mkdir -p build; : > build/test-times.txt; failed=; \
 	for layer in $(TEST_LAYERS); do \
 	  start=$$(date +%s); \
-	  $(MAKE) --no-print-directory -o build -o deps $$layer || failed="$$failed $$layer"; \
+	  timeout --kill-after=1m $(LAYER_TIMEOUT) $(MAKE) --no-print-directory -o build -o deps $$layer & \
+	  bounded=$$!; \
+	  trap 'kill -INT -- -$$bounded 2>/dev/null; exit 130' INT TERM; \
+	  wait $$bounded; status=$$?; \
+	  trap - INT TERM; \
+	  if ((status == 124 || status == 137)); then echo "make $$layer: stopped after $(LAYER_TIMEOUT)" >&2; fi; \
+	  ((status == 0)) || failed="$$failed $$layer"; \
 	  echo "make $$layer: $$(( $$(date +%s) - start )) s" | tee -a build/test-times.txt; \
 	done; \
 	cat build/test-times.txt; \
@@ -96,15 +112,15 @@ test-page-unit: deps
 	npx vitest run
 
 test-page-browser: build
-	node --test tests/browser/
+	$(NODE_TEST) tests/browser/
 
 test-e2e: build
-	tools/with-display.sh node --test --test-concurrency=1 tests/e2e/
+	tools/with-display.sh $(NODE_TEST) --test-concurrency=1 tests/e2e/
 
 # The real app under weston's headless backend, with no X display; the tests
 # start and stop their compositors themselves.
 test-wayland: build
-	env -u DISPLAY dbus-run-session -- node --test --test-concurrency=1 tests/wayland/
+	env -u DISPLAY dbus-run-session -- $(NODE_TEST) --test-concurrency=1 tests/wayland/
 
 # libFuzzer targets (clang, with ASan and UBSan); each replays its seeds as a
 # test. They bundle the fixture page, not the built one.
@@ -137,7 +153,7 @@ test-packaging: package
 	tools/test-package.sh build
 	tests/packaging/reproducible.sh build
 	$(call build-preset,dev-automation,orvalis)
-	tools/with-display.sh node --test --test-concurrency=1 tests/packaging/
+	tools/with-display.sh $(NODE_TEST) --test-concurrency=1 tests/packaging/
 
 # --- other commands ------------------------------------------------------------
 # Hot-reloading development: Vite's dev server on 127.0.0.1:1420 and the

@@ -21,7 +21,8 @@ export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="log_path=$logs/ubsan:print_stacktrace=1:halt_on_error=1"
 
 status=0
-"$root/tools/with-display.sh" node --test --test-concurrency=1 "$@" || status=$?
+"$root/tools/with-display.sh" node --test --test-timeout="${TEST_FILE_TIMEOUT_MS:-600000}" \
+  --test-concurrency=1 "$@" || status=$?
 if compgen -G "$logs/*" >/dev/null; then
   cat "$logs"/* >&2
   echo "sanitizer reports above (kept in $logs)" >&2

@@ -15,7 +15,7 @@ PACKAGES=(
   webkit2gtk-driver chromium
   at-spi2-core python3-pyatspi python3-gi gir1.2-gtk-3.0 fonts-inter fontconfig
   strace desktop-file-utils appstream dpkg-dev file binutils lintian
-  weston wlr-randr
+  weston wlr-randr openbox
 )
 
 missing=()

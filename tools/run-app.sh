@@ -32,7 +32,8 @@ Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$display_file" 2>/dev/
 xvfb=$!
 app=
 cleanup() {
-  # Best effort, to the end: a wait for a killed process returns non-zero.
+  # Runs to its end whatever a step answers (an app ended by a signal makes
+  # wait fail, which errexit would take for the end of the script).
   set +e
   # The whole session: bus, services, app and its engine processes. The bus
   # daemon and the portals outlive a signal to the app alone.
@@ -69,11 +70,16 @@ if [[ -z $window ]]; then
   echo "run: the window did not appear" >&2
   exit 1
 fi
+drawn=
 for _ in $(seq 60); do
   colors=$(import -window "$window" -crop 600x400+0+40 +repage -format %k info: 2>/dev/null || echo 0)
-  ((colors > 8)) && break
+  ((colors > 8)) && { drawn=1; break; }
   sleep 0.5
 done
+if [[ -z $drawn ]]; then
+  echo "run: the window showed no page within 30 s; stopping" >&2
+  exit 1
+fi
 import -window root "$shot_dir/run.png"
 echo "run: screenshot of the window: $shot_dir/run.png"
 echo "run: the app is running on $DISPLAY; press Ctrl+C to stop it"

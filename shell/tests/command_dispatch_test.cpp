@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "core/command_dispatch.h"
-#include "core/dev_server.h"
 #include "core/json_text.h"
 
 namespace orvalis {
@@ -276,9 +275,11 @@ TEST(AnswerBridgeMessage, RefusesATextOverOneMebibyteUnreadAndAnswersUpToIt) {
 
 // The dev server's page is the app's own only in a build made for make dev
 // (make test-cpp-dev runs these on one); the shipped build neither knows the
-// address nor accepts its origin. Look-alikes are refused in both.
+// address nor accepts its origin. Look-alikes are refused in both. Which
+// build this is comes from the preset that built the tests
+// (ORVALIS_TEST_EXPECT_DEV_BUILD), not from the code under test.
 TEST(IsOwnOrigin, DevServerPageOnlyInADevelopmentBuild) {
-  const bool dev_build = !kDevServerOrigin.empty();
+  const bool dev_build = ORVALIS_TEST_EXPECT_DEV_BUILD;
   struct Case {
     std::string_view url;
     std::string_view origin;
@@ -310,7 +311,7 @@ TEST(IsOwnOrigin, DevServerPageOnlyInADevelopmentBuild) {
 // dispatcher: the application command answers only the former, and only in
 // a development build.
 TEST(DispatchCommand, DevServerPageIsAnsweredOnlyInADevelopmentBuild) {
-  const bool dev_build = !kDevServerOrigin.empty();
+  const bool dev_build = ORVALIS_TEST_EXPECT_DEV_BUILD;
   const PermissionTable permissions = make_permission_table();
   const BridgeMessage dev_page{"local_security_posture", "http://127.0.0.1:1420/", "http://127.0.0.1:1420", "null"};
   const CommandReply reply = dispatch_command(dev_page, "main", permissions, security_posture_handler);

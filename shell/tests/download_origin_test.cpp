@@ -4,8 +4,6 @@
 
 #include <string_view>
 
-#include "core/dev_server.h"
-
 namespace orvalis {
 namespace {
 
@@ -40,7 +38,7 @@ TEST(IsOwnDownloadUri, OnlyObjectUrlsOfTheAppsOwnOrigin) {
 
 // The dev server's page makes the exports in a development build only.
 TEST(IsOwnDownloadUri, DevServerObjectUrlsOnlyInADevelopmentBuild) {
-  const bool dev_build = !kDevServerOrigin.empty();
+  const bool dev_build = ORVALIS_TEST_EXPECT_DEV_BUILD;
   EXPECT_EQ(is_own_download_uri("blob:http://127.0.0.1:1420/6f1c2a9e"), dev_build);
   EXPECT_FALSE(is_own_download_uri("blob:http://127.0.0.1:14200/6f1c2a9e"));
   EXPECT_FALSE(is_own_download_uri("blob:http://127.0.0.1:1420.evil/6f1c2a9e"));

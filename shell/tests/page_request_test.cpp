@@ -14,12 +14,6 @@ constexpr std::string_view kOrigin = "orvalis://localhost";
 
 enum class Served { Document, Script, Stylesheet };
 
-std::string policy_for_document() {
-  const std::string script = read_dist_file(test::embedded_key_ending(".js"));
-  return "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self' 'sha256-" +
-         test::sha256_base64(script) + "'";
-}
-
 TEST(PageRequest, EveryUrlAnswersOneOfTheThreeBuiltFiles) {
   const std::string js = test::embedded_key_ending(".js");
   const std::string css = test::embedded_key_ending(".css");
@@ -62,7 +56,7 @@ TEST(PageRequest, EveryUrlAnswersOneOfTheThreeBuiltFiles) {
   const AssetBundle& bundle = embedded_asset_bundle();
   const AppConfig config = test::page_config();
   const std::string document = read_dist_file("/index.html");
-  const std::string policy = policy_for_document();
+  const std::string policy = test::document_policy();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     const PageAnswer answer = answer_page_request(bundle, config, c.url);

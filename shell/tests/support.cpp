@@ -104,6 +104,12 @@ std::string read_dist_file(std::string_view key) {
 
 std::string sha256_base64(std::string_view bytes) { return base64(Sha256().digest(bytes)); }
 
+std::string document_policy() {
+  const std::string script = read_dist_file(embedded_key_ending(".js"));
+  return "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self' 'sha256-" +
+         sha256_base64(script) + "'";
+}
+
 std::vector<std::uint8_t> brotli(std::string_view bytes) {
   std::vector<std::uint8_t> out(BrotliEncoderMaxCompressedSize(bytes.size()) + 16);
   std::size_t size = out.size();

@@ -23,6 +23,11 @@ std::string read_dist_file(std::string_view key);
 
 std::string sha256_base64(std::string_view bytes);
 
+// The policy a served document must carry, written out: the configured
+// directives, with the SHA-256 of the page's script (computed here) added to
+// script-src.
+std::string document_policy();
+
 std::vector<std::uint8_t> brotli(std::string_view bytes);
 
 std::string text_of(const std::vector<std::uint8_t>& bytes);

@@ -1,9 +1,9 @@
 // The app frame in a real engine, served under the shell's policy: the brand,
 // the fourteen entries and switching between them.
 import assert from "node:assert/strict";
-import { createHash } from "node:crypto";
 import { after, before, test } from "node:test";
 import { openApp, startHarness } from "../lib/chromium.mjs";
+import { directives, expectedDirectives } from "../lib/policy.mjs";
 
 const LABELS = [
   "Dashboard",
@@ -37,29 +37,10 @@ async function sidebar(page) {
   );
 }
 
-// The policy header as a map of directive name to sources; the order of
-// the directives is not fixed.
-function directives(policy) {
-  return new Map(
-    policy.split(";").map((part) => {
-      const [name, ...sources] = part.trim().split(/\s+/);
-      return [name, sources];
-    }),
-  );
-}
-
-// The policy the document must carry: the four configured directives, the
-// script directive naming the script bundle the page loads by its SHA-256.
-async function expectedDirectives(page) {
+// The policy the document must carry, for the script bundle the page loads.
+async function documentPolicy(page) {
   const src = await page.$eval("script[type=module]", (script) => script.src);
-  const script = await (await page.request.get(src)).body();
-  const hash = `'sha256-${createHash("sha256").update(script).digest("base64")}'`;
-  return new Map([
-    ["default-src", ["'self'"]],
-    ["img-src", ["'self'", "data:"]],
-    ["style-src", ["'self'", "'unsafe-inline'"]],
-    ["script-src", ["'self'", hash]],
-  ]);
+  return expectedDirectives(await (await page.request.get(src)).body());
 }
 
 const activeLabels = (entries) =>
@@ -73,7 +54,7 @@ test("first display: brand, fourteen entries in order, Dashboard active, policy 
   assert.equal(response.headers()["content-type"], "text/html");
   assert.deepEqual(
     directives(response.headers()["content-security-policy"]),
-    await expectedDirectives(page),
+    await documentPolicy(page),
   );
   assert.deepEqual(
     await page.$eval(".sidebar .brand", (brand) => ({

@@ -13,10 +13,18 @@ import {
   withAccessibility,
 } from "./lib/accessibility.mjs";
 import { appWindow, freshHome, pageDrawn, startRelease, waitFor } from "./lib/app.mjs";
-import { SCREENS } from "../lib/screens.mjs";
+import { fieldsOf, SCREENS } from "../lib/screens.mjs";
+import { within } from "../lib/wait.mjs";
 
-// The roles a control inside a caption label takes.
-const CONTROL_ROLES = new Set(["combo box", "entry", "spin button", "check box", "date editor"]);
+// The role a screen reader meets for each kind of form field (WebKitGTK
+// gives number and date fields the role of a text entry).
+const ROLE_OF = {
+  number: "entry",
+  date: "entry",
+  select: "combo box",
+  checkbox: "check box",
+};
+const CONTROL_ROLES = new Set(Object.values(ROLE_OF));
 const NAMED_ROLES = new Set([...CONTROL_ROLES, "push button", "image", "link", "menu item"]);
 // How many tables each screen shows; the others show none.
 const TABLES = { "covered-calls": 1, robustness: 1, research: 1, agents: 4, recommendations: 1 };
@@ -30,24 +38,12 @@ const SCREENER_COLUMNS = [
   "Assignment",
   "Risk",
 ];
-const TOGGLES = [
-  "Offline mode",
-  "Optional market data downloads",
-  "Optional research downloads",
-  "Paper broker adapter",
-  "Manual Robinhood tickets",
-  "Broker API integration",
-  "Live trading kill switch",
-  "Third-party telemetry",
-  "Block Canadian stocks",
-  "Database encryption",
-];
-const OBJECT_REPLACEMENT = /\uFFFC/g;
 
 let bus;
 let home;
 let app;
 let client;
+let startDoc;
 before(async () => {
   bus = await startAccessibilityBus();
   home = freshHome();
@@ -55,11 +51,13 @@ before(async () => {
   const window = await appWindow();
   await waitFor("the page to be drawn", () => pageDrawn(window));
   client = accessibilityClient(app.child.pid);
+  // The tree as the app first shows it, before any test presses an entry.
+  startDoc = await treeShowing(SCREENS[0].title);
 });
 after(async () => {
   await client?.close();
   if (app && app.child.exitCode === null) app.child.kill("SIGTERM");
-  await app?.exited;
+  if (app) await within(app.exited, "the app to end after SIGTERM");
   home?.remove();
   await bus?.stop();
 });
@@ -80,17 +78,15 @@ function treeShowing(title) {
   });
 }
 
-// Each caption label's text and the name of the control inside it.
-function labelledControls(doc) {
-  return byRole(doc, "label")
-    .map((label) => ({ label, control: label.children.find((c) => CONTROL_ROLES.has(c.role)) }))
-    .filter(({ control }) => control)
-    .map(({ label, control }) => ({
-      role: control.role,
-      caption: label.text.replace(OBJECT_REPLACEMENT, "").trim(),
-      name: control.name,
-    }));
-}
+// The control inside each label, as role and name.
+const labelledControls = (doc) =>
+  byRole(doc, "label")
+    .flatMap((label) => label.children.filter((c) => CONTROL_ROLES.has(c.role)))
+    .map((control) => `${control.role} ${control.name}`);
+
+// The same for the fields a screen must show: each named by its caption.
+const expectedControls = (screen) =>
+  fieldsOf(screen).map((field) => `${ROLE_OF[field.kind]} ${field.caption}`);
 
 function unnamed(doc) {
   return [...nodes(doc)]
@@ -98,9 +94,8 @@ function unnamed(doc) {
     .map((n) => n.role);
 }
 
-test("the sidebar: fourteen buttons named by their labels, the first one current", async () => {
-  const doc = await treeShowing(SCREENS[0].title);
-  const entries = byRole(navigation(doc), "push button");
+test("at start, the sidebar: fourteen buttons named by their labels, the first one current", () => {
+  const entries = byRole(navigation(startDoc), "push button");
   assert.deepEqual(
     entries.map((e) => e.name),
     SCREENS.map((s) => s.label),
@@ -112,7 +107,6 @@ test("the sidebar: fourteen buttons named by their labels, the first one current
 });
 
 test("every screen from its entry's action: heading, current entry, named controls and column headers", async () => {
-  let controlsSeen = 0;
   for (const screen of SCREENS) {
     await client.press(screen.label);
     const doc = await treeShowing(screen.title);
@@ -130,25 +124,10 @@ test("every screen from its entry's action: heading, current entry, named contro
       `${where}: the first heading is the title`,
     );
 
-    const controls = labelledControls(doc);
-    controlsSeen += controls.length;
-    // A toggle row's text names its checkbox and is not given again as the
-    // label's own text: those names are checked against the texts themselves.
-    const [captioned, toggles] = [
-      controls.filter((c) => c.caption),
-      controls.filter((c) => !c.caption),
-    ];
-    for (const control of captioned) {
-      assert.equal(
-        control.name,
-        control.caption,
-        `${where}: a ${control.role}'s name is its caption`,
-      );
-    }
     assert.deepEqual(
-      toggles.map((c) => `${c.role} ${c.name}`),
-      screen.id === "settings" ? TOGGLES.map((text) => `check box ${text}`) : [],
-      `${where}: controls whose label has no text of its own`,
+      labelledControls(doc),
+      expectedControls(screen),
+      `${where}: every field named by its caption`,
     );
 
     const tables = byRole(doc, "table");
@@ -169,6 +148,4 @@ test("every screen from its entry's action: heading, current entry, named contro
 
     assert.deepEqual(unnamed(doc), [], `${where}: every control and icon has a name`);
   }
-  // Risk 7, Deposit 3, Options 5, Wheel 6, Backtesting 6, Settings 14.
-  assert.equal(controlsSeen, 41, "the labelled controls of every screen were read");
 });

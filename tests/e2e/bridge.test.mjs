@@ -4,9 +4,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import fs from "node:fs";
 import { appWindow, inPage, launchApp, windowPid } from "./lib/app.mjs";
-
-const POSTURE =
-  '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}';
+import { POSTURE } from "../lib/posture.mjs";
 
 let app;
 before(async () => (app = await launchApp()));

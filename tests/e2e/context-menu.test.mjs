@@ -10,7 +10,8 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { after, before, test } from "node:test";
-import { appWindow, launchApp, windowInfo } from "./lib/app.mjs";
+import { appWindow, launchApp } from "./lib/app.mjs";
+import { clickInWindow, windowPoint, xdotool } from "../lib/x11.mjs";
 
 const run = promisify(execFile);
 const POPUP_MENU = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/popup-menu.py");
@@ -37,25 +38,16 @@ async function menuOver(html, setup) {
     [html],
   );
   try {
-    // Window coordinates: the page's own plus the menu bar above the view.
-    const [x, y, viewHeight] = await app.session.execute(
+    // Ten pixels into the element, half-way down.
+    const point = await app.session.execute(
       `const r = document.getElementById("test-menu-target").firstElementChild.getBoundingClientRect();
-       return [Math.round(r.x + 10), Math.round(r.y + r.height / 2), window.innerHeight];`,
+       return [r.x + 10, r.y + r.height / 2];`,
     );
-    const { height } = await windowInfo(window);
-    await run("xdotool", [
-      "mousemove",
-      "--window",
-      window,
-      String(x),
-      String(y + height - viewHeight),
-      "click",
-      "3",
-    ]);
+    await clickInWindow(window, await windowPoint(app.session, window, point), 3);
     const { stdout } = await run("/usr/bin/python3", [POPUP_MENU, "io.orvalis.Orvalis", "30"]);
     return stdout.trim().split("\n");
   } finally {
-    await run("xdotool", ["key", "Escape"]);
+    await xdotool("key", "Escape");
     await app.session.execute("document.getElementById('test-menu-target').remove();");
   }
 }

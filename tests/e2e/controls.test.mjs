@@ -9,7 +9,8 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { promisify } from "node:util";
 import { openApp, startHarness } from "../lib/chromium.mjs";
-import { inPage, launchApp, ROOT } from "./lib/app.mjs";
+import { launchApp, ROOT } from "./lib/app.mjs";
+import { paintedScreenshot } from "../lib/layout.mjs";
 import { shownScreen, sidebarEntries } from "../lib/page.mjs";
 import { decodePng, distance, hexOf, rgbOf } from "../lib/pixels.mjs";
 import { screenById } from "../lib/screens.mjs";
@@ -90,9 +91,8 @@ async function inWebKitGTK(id) {
   const screen = screenById(id);
   await session.click((await sidebarEntries(session)).get(screen.label));
   assert.equal((await shownScreen(session)).title, screen.title);
-  await inPage(session, "requestAnimationFrame(() => requestAnimationFrame(() => done(true)));");
   return {
-    png: await session.screenshot(),
+    png: await paintedScreenshot(session),
     controls: await session.execute(`return (${readControls})()`),
   };
 }

@@ -7,6 +7,7 @@ import path from "node:path";
 import { test } from "node:test";
 import { promisify } from "node:util";
 import { findWindow, freshHome, pageDrawn, ROOT, startRelease, waitFor } from "./lib/app.mjs";
+import { within } from "../lib/wait.mjs";
 
 const run = promisify(execFile);
 // A desktop entry's id is its file name.
@@ -34,7 +35,7 @@ test("the release build's window carries the desktop entry's id as WM_CLASS, and
   } finally {
     child.kill("SIGTERM");
   }
-  const { stderr } = await exited;
+  const { stderr } = await within(exited, "the app to end after SIGTERM");
   home.remove();
   assert.deepEqual(complaints(stderr), []);
 });

@@ -24,6 +24,8 @@ async function landed(file, text) {
 }
 
 test("a second download of the same name is saved beside the first", async () => {
+  // An empty Download folder, whatever the tests before this one saved.
+  fs.rmSync(app.downloads, { recursive: true, force: true });
   const first = 'ticker,note\r\nAAPL,"buy, hold"\r\nMSFT,Zürich €\r\n';
   const second = "ticker\r\nNVDA\r\n";
   await startDownload(app.session, "probe.csv", first);

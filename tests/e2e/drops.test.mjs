@@ -4,17 +4,16 @@
 // window must not take the drop, the loopback listener that the dropped
 // content names must receive nothing, and the app's page stays as it was.
 import assert from "node:assert/strict";
-import { execFile, spawn } from "node:child_process";
+import { spawn } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { promisify } from "node:util";
 import { after, before, test } from "node:test";
 import { appWindow, launchApp, waitFor } from "./lib/app.mjs";
 import { startListener } from "./lib/listener.mjs";
+import { xdotool } from "../lib/x11.mjs";
 
-const run = promisify(execFile);
 const DRAG_SOURCE = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/drag-source.py");
 const SOURCE_AT = [1500, 300]; // beside the app's 1280-pixel-wide window
 const PAGE = "orvalis://localhost/index.html";
@@ -32,8 +31,6 @@ after(async () => {
   await listener?.close();
   fs.rmSync(folder, { recursive: true, force: true });
 });
-
-const xdotool = (...args) => run("xdotool", args, { timeout: 30_000 });
 
 // The drag source for `uri`, with the lines it has reported so far.
 async function startDragSource(uri) {
@@ -63,12 +60,12 @@ async function startDragSource(uri) {
 // asks for the data as the pointer moves over it), and lets go.
 async function dragOntoApp(source, window) {
   const [x, y] = SOURCE_AT.map((v) => v + 40);
-  await xdotool("mousemove", String(x), String(y), "mousedown", "1");
-  for (const step of [10, 20, 40]) await xdotool("mousemove", String(x - step), String(y));
-  await xdotool("mousemove", "--window", window, "700", "400");
+  await xdotool("mousemove", x, y, "mousedown", 1);
+  for (const step of [10, 20, 40]) await xdotool("mousemove", x - step, y);
+  await xdotool("mousemove", "--window", window, 700, 400);
   await source.line(`over ${window} `);
-  await xdotool("mousemove", "--window", window, "710", "410");
-  await xdotool("mouseup", "1");
+  await xdotool("mousemove", "--window", window, 710, 410);
+  await xdotool("mouseup", 1);
   return source.line("end ");
 }
 

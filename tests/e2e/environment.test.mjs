@@ -25,6 +25,7 @@ import {
   waitFor,
 } from "./lib/app.mjs";
 import { plantForeignCode } from "./lib/foreign-code.mjs";
+import { within } from "../lib/wait.mjs";
 
 const run = promisify(execFile);
 const SYSTEM_BUNDLE =
@@ -47,7 +48,7 @@ async function withRelease(env, check) {
     child.kill("SIGTERM");
     home.remove();
   }
-  return (await exited).stderr;
+  return (await within(exited, "the app to end after SIGTERM")).stderr;
 }
 
 const mappedFiles = (pid) =>

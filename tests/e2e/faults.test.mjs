@@ -19,13 +19,14 @@ import {
   sleep,
   startRelease,
   waitFor,
+  windowPixels,
 } from "./lib/app.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
 import { shownScreen, sidebarEntries, startDownload } from "../lib/page.mjs";
 import { screenById } from "../lib/screens.mjs";
+import { POSTURE } from "../lib/posture.mjs";
+import { within } from "../lib/wait.mjs";
 
-const POSTURE =
-  '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}';
 // The issue asks for the Dashboard within 3 s; a loaded machine is given
 // more, and the time taken is printed.
 const RELOAD_BOUND_MS = 10_000;
@@ -34,18 +35,6 @@ const RELOAD_BOUND_MS = 10_000;
 // shipped build alone on the display.
 let app;
 after(async () => app?.close());
-
-// The window's sidebar and title row, below the menu bar, as raw RGB: the
-// active entry and the h1 tell the screens apart. (Further right a new web
-// process may place some glyphs a pixel apart, so that is left out.)
-async function pixels(windowId) {
-  const crop = ["-crop", "500x600+0+40", "+repage", "-depth", "8", "rgb:-"];
-  const { stdout } = await promisify(execFile)("import", ["-window", windowId, ...crop], {
-    encoding: "buffer",
-    maxBuffer: 64 << 20,
-  });
-  return stdout;
-}
 
 const posture = () =>
   inPage(
@@ -63,13 +52,13 @@ test("a killed web process: the window reloads and the Dashboard is back", async
     const window = await findWindow(release.child.pid);
     await waitFor("the page to be drawn", () => pageDrawn(window));
     const dashboard = await waitFor("a steady picture", async () => {
-      const first = await pixels(window);
+      const first = await windowPixels(window);
       await sleep(500);
-      return first.equals(await pixels(window)) && first;
+      return first.equals(await windowPixels(window)) && first;
     });
     // Keyboard to the second sidebar entry (Deposit Planner) and open it.
     await pressKeys(window, "Tab", "Tab", "Return");
-    await waitFor("another screen", async () => !(await pixels(window)).equals(dashboard));
+    await waitFor("another screen", async () => !(await windowPixels(window)).equals(dashboard));
 
     const [victim] = (await descendants(release.child.pid)).filter((c) =>
       c.command.startsWith("WebKitWebProces"),
@@ -79,14 +68,14 @@ test("a killed web process: the window reloads and the Dashboard is back", async
     const started = Date.now();
     await waitFor(
       "the Dashboard",
-      async () => (await pixels(window)).equals(dashboard),
+      async () => (await windowPixels(window)).equals(dashboard),
       RELOAD_BOUND_MS,
     );
     console.log(`Dashboard back ${Date.now() - started} ms after the kill`);
     assert.equal(release.child.exitCode, null, "the app still runs");
   } finally {
     release.child.kill("SIGTERM");
-    await release.exited;
+    await within(release.exited, "the app to end after SIGTERM");
     home.remove();
   }
 });

@@ -7,9 +7,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { descendants, inPage, launchApp } from "./lib/app.mjs";
 import { settledMemoryOf } from "../lib/memory.mjs";
-
-const POSTURE =
-  '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}';
+import { POSTURE } from "../lib/posture.mjs";
 
 let app;
 before(async () => {

@@ -4,23 +4,44 @@
 // in the app's own HOME). The keys are typed with xdotool into a field of
 // the page; a letter typed after them reaches the field only once GTK has
 // handled the keys before it, and then no second window may be shown.
+//
+// The control: a plain GTK window under the very same set-up (the same
+// backend, the file written after it started, the same keys) does open the
+// inspector, so the app's one window is not a setting that never took.
 import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
-import { appWindow, launchApp, pressKeys, visibleWindows, waitFor, windowPid } from "./lib/app.mjs";
+import {
+  appWindow,
+  freshHome,
+  launchApp,
+  pressKeys,
+  visibleWindows,
+  waitFor,
+  windowPid,
+} from "./lib/app.mjs";
+import { within } from "../lib/wait.mjs";
 import { Session } from "../lib/webdriver.mjs";
+import { xdotool } from "../lib/x11.mjs";
+
+const PLAIN_WINDOW = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/plain-window.py");
+const INSPECTOR_KEYS = ["ctrl+shift+i", "ctrl+shift+d"];
+const SETTINGS_ENV = { GSETTINGS_BACKEND: "keyfile" };
 
 let app;
 let window;
 before(async () => {
-  app = await launchApp({ env: { GSETTINGS_BACKEND: "keyfile" } });
+  app = await launchApp({ env: SETTINGS_ENV });
   window = await appWindow();
 });
 after(async () => app?.close());
 
-// The keyfile backend reads the file the app's HOME holds; it is written
-// before the keys are pressed and picked up when GTK looks the setting up.
+// The keyfile backend reads the file the HOME holds; it is written after
+// the program started, before the keys are pressed, and picked up when GTK
+// looks the setting up.
 function allowInspectorKeys(home) {
   const folder = path.join(home, ".config/glib-2.0/settings");
   fs.mkdirSync(folder, { recursive: true });
@@ -29,6 +50,47 @@ function allowInspectorKeys(home) {
     "[org/gtk/settings/debug]\nenable-inspector-keybinding=true\ninspector-warning=false\n",
   );
 }
+
+// A plain GTK window in a HOME of its own, under the same settings.
+async function startPlainWindow() {
+  const home = freshHome();
+  const title = `orvalis-plain-${process.pid}`;
+  const child = spawn("/usr/bin/python3", [PLAIN_WINDOW, title], {
+    env: { ...home.env, ...SETTINGS_ENV },
+    stdio: ["ignore", "pipe", "inherit"],
+  });
+  const exited = new Promise((resolve) => child.once("exit", resolve));
+  let output = "";
+  child.stdout.on("data", (chunk) => (output += chunk));
+  await waitFor("the plain window", () => output.includes("ready"));
+  const id = await xdotool("search", "--sync", "--onlyvisible", "--name", `^${title}$`);
+  return {
+    home: home.home,
+    pid: child.pid,
+    window: id.split("\n")[0],
+    async stop() {
+      child.kill("SIGTERM");
+      await within(exited, "the plain window to end");
+      home.remove();
+    },
+  };
+}
+
+test("control: the same set-up opens GTK's inspector from a plain GTK window", async () => {
+  for (const keys of INSPECTOR_KEYS) {
+    const plain = await startPlainWindow();
+    try {
+      allowInspectorKeys(plain.home);
+      await pressKeys(plain.window, keys);
+      await waitFor(
+        `the inspector beside the plain window after ${keys}`,
+        async () => (await visibleWindows(plain.pid)).length === 2,
+      );
+    } finally {
+      await plain.stop();
+    }
+  }
+});
 
 test("Ctrl+Shift+I and Ctrl+Shift+D open no inspector", async () => {
   allowInspectorKeys(app.home);
@@ -41,10 +103,8 @@ test("Ctrl+Shift+I and Ctrl+Shift+D open no inspector", async () => {
      return input;`,
   );
   const ref = Session.ref(Object.values(field)[0]);
-  for (const [keys, letter] of [
-    ["ctrl+shift+i", "i"],
-    ["ctrl+shift+d", "d"],
-  ]) {
+  for (const keys of INSPECTOR_KEYS) {
+    const letter = keys.at(-1);
     await pressKeys(window, keys, letter);
     await waitFor(`"${letter}" after ${keys}`, async () =>
       (await app.session.execute("return arguments[0].value", [ref])).endsWith(letter),

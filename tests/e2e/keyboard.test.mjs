@@ -4,22 +4,25 @@
 // element shows a ring that a screenshot can see.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { inPage, launchApp, waitFor } from "./lib/app.mjs";
-import { describe, focused, KEY, press } from "./lib/keyboard.mjs";
+import { launchApp, waitFor } from "./lib/app.mjs";
+import { focused, KEY, press } from "./lib/keyboard.mjs";
+import { paintedScreenshot } from "../lib/layout.mjs";
 import { decodePng, distance } from "../lib/pixels.mjs";
-import { screenById, SCREENS } from "../lib/screens.mjs";
+import { fieldsOf, screenById, SCREENS } from "../lib/screens.mjs";
 
-// The screens with form controls, each opened by a key of its own.
+const PAGE = "orvalis://localhost/index.html";
+
+// The screens with form fields, each opened by a key of its own.
 const TOUR = [
-  { id: "deposits", key: "enter", controls: 3 },
-  { id: "risk", key: "space", controls: 7 },
-  { id: "options-chain", key: "enter", controls: 5 },
-  { id: "wheel", key: "space", controls: 6 },
-  { id: "backtesting", key: "enter", controls: 6 },
-  // Eight of the ten checkboxes are disabled and so are skipped.
-  { id: "settings", key: "space", controls: 6 },
+  { id: "deposits", key: "enter" },
+  { id: "risk", key: "space" },
+  { id: "options-chain", key: "enter" },
+  { id: "wheel", key: "space" },
+  { id: "backtesting", key: "enter" },
+  { id: "settings", key: "space" },
 ];
-const FIRST = `button ${SCREENS[0].label}`;
+const entryOf = (screen) => `button ${screen.label}`;
+const FIRST = entryOf(SCREENS[0]);
 // Enough presses to cross the page once, and then some.
 const MAX_PRESSES = 80;
 
@@ -29,17 +32,27 @@ before(async () => {
 });
 after(async () => app?.close());
 
-// What Tab should reach from `from` on, in document order: the focusable
-// elements of the page after it.
-function focusablesAfter(session, from) {
-  return session.execute(
-    `const describe = ${describe};
-     const all = [...document.querySelectorAll("button, input, select, a[href], [tabindex]")]
-       .filter((e) => !e.disabled && e.tabIndex >= 0 && e.getClientRects().length > 0)
-       .map(describe);
-     return all.slice(all.indexOf(arguments[0]) + 1);`,
-    [from],
+// Each test starts from the page as the app first shows it: a new load of
+// the document, with nothing focused and the first screen shown.
+async function freshPage() {
+  await app.session.navigate(PAGE);
+  await waitFor(
+    "the page",
+    async () =>
+      (await focused(app.session)) === "none" &&
+      (await app.session.execute("return document.querySelectorAll('.nav-item').length")) ===
+        SCREENS.length,
   );
+}
+
+// What Tab must reach after the entry of `screen`: the later entries, then
+// the screen's fields in page order, less the locked ones.
+function tabOrderAfter(screen) {
+  const later = SCREENS.slice(SCREENS.indexOf(screen) + 1).map(entryOf);
+  const fields = fieldsOf(screen)
+    .filter((field) => !field.locked)
+    .map((field) => `${field.kind === "select" ? "select" : "input"} ${field.caption}`);
+  return [...later, ...fields];
 }
 
 // Presses Tab until `target` has the focus.
@@ -72,20 +85,19 @@ const currentEntries = (session) =>
 
 test("from the start, Tab reaches the fourteen entries in order and comes back round", async () => {
   const { session } = app;
+  await freshPage();
   await press(session, KEY.tab);
   assert.equal(await focused(session), FIRST);
   const rest = await walkToEnd(session);
-  assert.deepEqual(
-    [FIRST, ...rest],
-    SCREENS.map((s) => `button ${s.label}`),
-  );
+  assert.deepEqual([FIRST, ...rest], SCREENS.map(entryOf));
 });
 
-test("Enter and Space open an entry; Tab then reaches the rest of the sidebar and every control of the screen in document order", async () => {
+test("Enter and Space open an entry; Tab then reaches the rest of the sidebar and every field of the screen in page order", async () => {
   const { session } = app;
-  for (const { id, key, controls } of TOUR) {
+  await freshPage();
+  for (const { id, key } of TOUR) {
     const screen = screenById(id);
-    const entry = `button ${screen.label}`;
+    const entry = entryOf(screen);
     await tabTo(session, entry);
     await press(session, KEY[key]);
     await waitFor(
@@ -96,17 +108,7 @@ test("Enter and Space open an entry; Tab then reaches the rest of the sidebar an
     );
     assert.deepEqual(await currentEntries(session), [screen.label], `${id}: current entry`);
     assert.equal(await focused(session), entry, `${id}: the entry keeps the focus`);
-
-    const expected = await focusablesAfter(session, entry);
-    const laterEntries = SCREENS.slice(SCREENS.indexOf(screen) + 1).map((s) => `button ${s.label}`);
-    assert.deepEqual(
-      expected.slice(0, laterEntries.length),
-      laterEntries,
-      `${id}: the sidebar comes first`,
-    );
-    const fields = expected.filter((e) => /^(input|select) /.test(e));
-    assert.equal(fields.length, controls, `${id}: enabled controls on the screen`);
-    assert.deepEqual(await walkToEnd(session), expected, `${id}: Tab order`);
+    assert.deepEqual(await walkToEnd(session), tabOrderAfter(screen), `${id}: Tab order`);
   }
 });
 
@@ -136,6 +138,7 @@ const RING_TOLERANCE = 64;
 
 test("the focused entry, field and select show a ring of the focus colour all round", async () => {
   const { session } = app;
+  await freshPage();
   await tabTo(session, `button ${screenById("deposits").label}`);
   await press(session, KEY.enter);
   for (const target of [
@@ -148,8 +151,7 @@ test("the focused entry, field and select show a ring of the focus colour all ro
       const element = document.activeElement;
       const rgb = getComputedStyle(element).outlineColor.match(/[0-9.]+/g).slice(0, 3).map(Number);
       return { rect: element.getBoundingClientRect().toJSON(), colour: rgb };`);
-    await inPage(session, "requestAnimationFrame(() => requestAnimationFrame(() => done(true)));");
-    const image = await decodePng(await session.screenshot());
+    const image = await decodePng(await paintedScreenshot(session));
     const points = ringPoints(rect);
     // Visible: far from the colour of the page beside the element.
     const beside = image.at(rect.x - 7, rect.y + rect.height / 2);

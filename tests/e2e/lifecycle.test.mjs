@@ -1,6 +1,7 @@
 // How the app starts and ends, seen from outside: exit statuses, standard
 // output, arguments, and a missing display.
 import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
 import net from "node:net";
 import { test } from "node:test";
 import {
@@ -16,6 +17,10 @@ import {
   windowInfo,
 } from "./lib/app.mjs";
 import { freePort } from "../lib/ports.mjs";
+import { within } from "../lib/wait.mjs";
+
+// WebKitGTK's own small browser, from Debian's engine package.
+const MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
 test("closing the window ends the app with status 0 and nothing on standard output", async () => {
   const app = await launchApp();
@@ -38,7 +43,7 @@ async function runUntilShortcut(args, keys) {
     await waitFor("the page to be drawn", () => pageDrawn(window));
     const menuBar = await pageTop(window);
     await pressKeys(window, keys);
-    return { info, menuBar, ...(await exited) };
+    return { info, menuBar, ...(await within(exited, `the app to end after ${keys}`)) };
   } finally {
     child.kill("SIGKILL");
     home.remove();
@@ -82,7 +87,10 @@ test("without a display the app reports the failure and ends with status 101", a
   delete env.DISPLAY;
   delete env.WAYLAND_DISPLAY;
   try {
-    const { code, stdout, stderr } = await startRelease([], env).exited;
+    const { code, stdout, stderr } = await within(
+      startRelease([], env).exited,
+      "the app without a display to end",
+    );
     assert.equal(code, 101);
     assert.equal(stdout, "");
     assert.match(stderr, /failed to run Orvalis/);
@@ -100,6 +108,26 @@ function listening(port) {
   });
 }
 
+// The control: WebKitGTK's own browser, which leaves its environment as it
+// is, opens the server each variable names (given both, it opens only the
+// HTTP one, so each is given alone here).
+test("control: each inspector server variable makes Debian's MiniBrowser listen", async () => {
+  for (const name of ["WEBKIT_INSPECTOR_SERVER", "WEBKIT_INSPECTOR_HTTP_SERVER"]) {
+    const home = freshHome();
+    const port = await freePort();
+    const env = { ...home.env, [name]: `127.0.0.1:${port}` };
+    const browser = spawn(MINIBROWSER, ["about:blank"], { env, stdio: "ignore" });
+    const exited = new Promise((resolve) => browser.once("exit", resolve));
+    try {
+      await waitFor(`MiniBrowser's server on ${name}`, () => listening(port));
+    } finally {
+      browser.kill("SIGTERM");
+      await within(exited, "MiniBrowser to end after SIGTERM");
+      home.remove();
+    }
+  }
+});
+
 test("the inspector server variables do not open an inspector", async () => {
   const home = freshHome();
   const [inspector, http] = [await freePort(), await freePort()];
@@ -115,7 +143,7 @@ test("the inspector server variables do not open an inspector", async () => {
     assert.deepEqual([await listening(inspector), await listening(http)], [false, false]);
   } finally {
     child.kill("SIGTERM");
-    await exited;
+    await within(exited, "the app to end after SIGTERM");
     home.remove();
   }
 });

@@ -13,10 +13,8 @@
 // xdotool; where to click is measured once on the automation build, whose
 // page and window are laid out the same.
 import assert from "node:assert/strict";
-import { execFile } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { promisify } from "node:util";
 import { test } from "node:test";
 import {
   appWindow,
@@ -27,22 +25,13 @@ import {
   pressKeys,
   startRelease,
   waitFor,
-  windowInfo,
 } from "./lib/app.mjs";
+import { accessibilityClient, shownTitle, startAccessibilityBus } from "./lib/accessibility.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
 import { sidebarEntries } from "../lib/page.mjs";
 import { SCREENS, screenById } from "../lib/screens.mjs";
-
-const run = promisify(execFile);
-
-// Centre of an element in window coordinates: the page's own plus the menu
-// bar above the view.
-const centreOf = (session, css) =>
-  session.execute(
-    `const r = document.querySelector(arguments[0]).getBoundingClientRect();
-     return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2), window.innerHeight];`,
-    [css],
-  );
+import { within } from "../lib/wait.mjs";
+import { centreOf, clickInWindow, windowPoint, xdotool } from "../lib/x11.mjs";
 
 // A field a user types into, on the Deposit Planner.
 const FIELD = { screen: "deposits", css: 'main.screen input[aria-label="Deposit amount"]' };
@@ -52,11 +41,8 @@ const FIELD = { screen: "deposits", css: 'main.screen input[aria-label="Deposit 
 async function measureClicks() {
   const app = await launchApp();
   try {
-    const { height } = await windowInfo(await appWindow());
-    const place = async (css) => {
-      const [x, y, viewHeight] = await centreOf(app.session, css);
-      return [x, y + height - viewHeight];
-    };
+    const window = await appWindow();
+    const place = async (css) => windowPoint(app.session, window, await centreOf(app.session, css));
     const entries = await sidebarEntries(app.session);
     const nav = [];
     for (let i = 0; i < SCREENS.length; i++)
@@ -80,10 +66,7 @@ async function measureClicks() {
   }
 }
 
-const xdotool = (...args) => run("xdotool", args, { timeout: 30_000 });
 const EMOJI_KEYS = ["ctrl+period", "Return", "ctrl+semicolon", "Return"];
-const click = (window, [x, y]) =>
-  xdotool("mousemove", "--window", window, String(x), String(y), "click", "1");
 
 // Every file and folder under `root`, as paths relative to it.
 function tree(root) {
@@ -105,19 +88,28 @@ const LAUNCHER_FILES = [
 
 test("start, a visit of every screen, both exports, the emoji shortcuts in a field and Ctrl+Q leave only the two CSV files", async () => {
   const clicks = await measureClicks();
+  const bus = await startAccessibilityBus();
+  let client;
   const home = freshHome();
   const runtime = path.join(home.home, "..", `${path.basename(home.home)}-runtime`);
   fs.mkdirSync(runtime, { mode: 0o700 });
   const { child, exited } = startRelease([], { ...home.env, XDG_RUNTIME_DIR: runtime });
   try {
-    // xdotool's search fails outright when a window of an app that just
-    // ended vanishes under it: it is asked again until the window is found.
-    const window = await waitFor("the window", () => findWindow(child.pid).catch(() => false));
+    const window = await findWindow(child.pid);
     await waitFor("the page to be drawn", () => pageDrawn(window));
-    for (const place of clicks.nav) await click(window, place);
+    client = accessibilityClient(child.pid);
+    // The first screen shows at start: it is clicked last, after the others.
+    for (const index of [...SCREENS.keys()].slice(1).concat(0)) {
+      await clickInWindow(window, clicks.nav[index]);
+      const { title } = SCREENS[index];
+      await waitFor(
+        `"${title}" after its entry's click`,
+        async () => (await shownTitle(client)) === title,
+      );
+    }
     for (const [i, { nav, button }] of clicks.exports.entries()) {
-      await click(window, nav);
-      await click(window, button);
+      await clickInWindow(window, nav);
+      await clickInWindow(window, button);
       const file = path.join(home.downloads, EXPORTS[i].fileName);
       await waitFor(
         `${EXPORTS[i].fileName}`,
@@ -127,11 +119,11 @@ test("start, a visit of every screen, both exports, the emoji shortcuts in a fie
     // GTK's emoji shortcuts in a field of the page; Return picks the first
     // emoji of a chooser, were one open. Typed at a person's pace, so that a
     // chooser would be there for the Return.
-    await click(window, clicks.field.nav);
-    await click(window, clicks.field.at);
+    await clickInWindow(window, clicks.field.nav);
+    await clickInWindow(window, clicks.field.at);
     await xdotool("key", "--window", window, "--delay", "400", ...EMOJI_KEYS);
     await pressKeys(window, "ctrl+q");
-    assert.equal((await exited).code, 0);
+    assert.equal((await within(exited, "the app to end after Ctrl+Q")).code, 0);
     assert.deepEqual(tree(home.home), [
       "Downloads",
       ...EXPORTS.map((e) => `Downloads/${e.fileName}`).sort(),
@@ -141,8 +133,11 @@ test("start, a visit of every screen, both exports, the emoji shortcuts in a fie
       [],
     );
   } finally {
+    await client?.close();
     child.kill("SIGKILL");
+    await within(exited, "the app to end after SIGKILL");
     home.remove();
     fs.rmSync(runtime, { recursive: true, force: true });
+    await bus.stop();
   }
 });

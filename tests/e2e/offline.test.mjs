@@ -16,11 +16,10 @@ import { EXPORTS } from "../lib/csv.mjs";
 import { hostLookupFiles, offence, socketAddresses } from "./lib/network-trace.mjs";
 import { problems, shownScreen, sidebarEntries, watchProblems } from "../lib/page.mjs";
 import { SCREENS, screenById } from "../lib/screens.mjs";
+import { POSTURE } from "../lib/posture.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const TRACED = process.env.ORVALIS_E2E_TRACE !== "off";
-const POSTURE =
-  '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}';
 
 let app;
 let traceFile;

@@ -7,8 +7,10 @@ import path from "node:path";
 import { randomUUID } from "node:crypto";
 import { test } from "node:test";
 import { RELEASE_BINARY, ROOT } from "./lib/app.mjs";
+import { within } from "../lib/wait.mjs";
 
 const SCRIPT = path.join(ROOT, "tools/run-app.sh");
+const PLAIN_WINDOW = path.join(ROOT, "tests/e2e/lib/plain-window.py");
 
 // The processes whose environment holds `mark`: everything the script
 // started inherits it, the bus daemon and the services it activates too.
@@ -45,11 +47,12 @@ async function settle(probe, done) {
 
 // Starts the script with no display at all and collects what it prints;
 // `ready` settles once it says the app is running, or when it ends first.
-function startWithoutDisplay(env) {
+// `binary` stands in for the app.
+function startWithoutDisplay(env, binary = RELEASE_BINARY) {
   const noDisplay = { ...process.env, ...env };
   delete noDisplay.DISPLAY;
   delete noDisplay.WAYLAND_DISPLAY;
-  const child = spawn(SCRIPT, [RELEASE_BINARY], { env: noDisplay, detached: true });
+  const child = spawn(SCRIPT, [binary], { env: noDisplay, detached: true });
   let output = "";
   const ended = new Promise((resolve) =>
     child.on("exit", (code, signal) => resolve({ code, signal })),
@@ -105,4 +108,29 @@ test("on a virtual display the session services write to a log file, the app to 
     "the app's own messages stay on the console",
   );
   assert.match(printed, /screenshot of the window: \S+run\.png/);
+});
+
+// A window titled as the app's that never shows a page (an empty GTK
+// window stands in for the app): the script must not say the app runs.
+test("a window that shows no page: the script says so, stops everything and ends with a non-zero status", async () => {
+  const mark = `ORVALIS_RUN_MARK=${randomUUID()}`;
+  const run = startWithoutDisplay({ ORVALIS_RUN_MARK: mark.split("=")[1] }, PLAIN_WINDOW);
+  run.ready.catch(() => {}); // it is expected to end without running
+  let code;
+  try {
+    ({ code } = await within(run.ended, "run-app.sh to give up on the page", 120_000));
+  } finally {
+    // A script that waits on is stopped as Ctrl+C would.
+    if (run.child.exitCode === null && run.child.signalCode === null)
+      process.kill(-run.child.pid, "SIGINT");
+  }
+  const printed = run.console();
+  assert.notEqual(code, 0, printed);
+  assert.match(printed, /^run: the window showed no page within 30 s; stopping$/m);
+  assert.doesNotMatch(printed, /the app is running/);
+  const left = await settle(
+    () => processesMarked(mark),
+    (pids) => pids.length === 0,
+  );
+  assert.deepEqual(left.map(commandLine), [], "nothing the script started outlives it");
 });

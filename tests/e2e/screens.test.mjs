@@ -6,7 +6,8 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
-import { inPage, launchApp, ROOT } from "./lib/app.mjs";
+import { launchApp, ROOT } from "./lib/app.mjs";
+import { paintedScreenshot } from "../lib/layout.mjs";
 import { problems, shownScreen, sidebarEntries, watchProblems } from "../lib/page.mjs";
 import { SCREENS } from "../lib/screens.mjs";
 
@@ -24,13 +25,8 @@ const pngSize = (png) => ({ width: png.readUInt32BE(16), height: png.readUInt32B
 
 // The page at 1280x860, scrolled down by `top` pixels.
 async function screenshot(session, top) {
-  // The screenshot is of the last painted frame: wait for the new one.
-  await inPage(
-    session,
-    "window.scrollTo(0, arguments[0]); requestAnimationFrame(() => requestAnimationFrame(() => done(true)));",
-    [top],
-  );
-  const png = await session.screenshot();
+  await session.execute("window.scrollTo(0, arguments[0]);", [top]);
+  const png = await paintedScreenshot(session);
   assert.deepEqual(pngSize(png), { width: 1280, height: 860 });
   return png;
 }

@@ -1,11 +1,12 @@
 // The page origin as the page sees it: bodies, content types, the policy
 // header, and that the engine enforces the policy.
 import assert from "node:assert/strict";
-import { createHash } from "node:crypto";
 import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { DIST, inPage, launchApp } from "./lib/app.mjs";
+import { startListener } from "./lib/listener.mjs";
+import { directives, expectedDirectives } from "../lib/policy.mjs";
 
 let app;
 before(async () => (app = await launchApp()));
@@ -36,18 +37,8 @@ const stylePath = () =>
     "return new URL(document.querySelector('link[rel=stylesheet]').href).pathname",
   );
 
-function directives(csp) {
-  return new Map(
-    csp.split(";").map((part) => {
-      const [name, ...sources] = part.trim().split(/\s+/);
-      return [name, sources];
-    }),
-  );
-}
-
 test("documents carry the policy with the script's hash; every unknown path is the document", async () => {
-  const script = await pageFetch(await scriptPath());
-  const hash = `'sha256-${createHash("sha256").update(script.body).digest("base64")}'`;
+  const policy = expectedDirectives((await pageFetch(await scriptPath())).body);
   const documentBody = (await pageFetch("/index.html")).body;
   for (const url of [
     "/index.html",
@@ -61,12 +52,7 @@ test("documents carry the policy with the script's hash; every unknown path is t
     assert.equal(answer.status, 200, url);
     assert.equal(answer.type, "text/html", url);
     assert.deepEqual(answer.body, documentBody, url);
-    const policy = directives(answer.csp);
-    assert.deepEqual(policy.get("script-src"), ["'self'", hash], url);
-    assert.deepEqual(policy.get("default-src"), ["'self'"], url);
-    assert.deepEqual(policy.get("img-src"), ["'self'", "data:"], url);
-    assert.deepEqual(policy.get("style-src"), ["'self'", "'unsafe-inline'"], url);
-    assert.equal(policy.size, 4, url);
+    assert.deepEqual(directives(answer.csp), policy, url);
   }
 });
 
@@ -99,10 +85,22 @@ test("an injected inline script does not run", async () => {
   assert.equal(ran, false);
 });
 
-test("the network is out of reach", async () => {
+// A live listener on loopback stands for the network: a fetch the policy
+// let through would reach it and be answered (no-cors: the answer need not
+// be readable). The policy's refusal is reported as a violation naming the
+// address, which is waited for.
+test("the network is out of reach: a fetch of a live loopback listener is refused and sends nothing", async (t) => {
+  const listener = await startListener();
+  t.after(() => listener.close());
+  const target = listener.url("fetched-by-page");
   const outcome = await inPage(
     app.session,
-    `fetch("http://127.0.0.1:9/").then(() => done("resolved"), () => done("rejected"));`,
+    `const violation = new Promise((resolve) =>
+       document.addEventListener("securitypolicyviolation", (e) => resolve(e.blockedURI), { once: true }));
+     fetch(arguments[0], { mode: "no-cors" }).then(() => done({ fetch: "resolved" }), (error) =>
+       violation.then((blocked) => done({ fetch: error.name, blocked })));`,
+    [target],
   );
-  assert.equal(outcome, "rejected");
+  assert.deepEqual(outcome, { fetch: "TypeError", blocked: target });
+  assert.deepEqual(listener.requests, []);
 });

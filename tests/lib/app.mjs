@@ -6,6 +6,7 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { processesNamed } from "./process-tree.mjs";
 import { waitFor } from "./wait.mjs";
 import { browserCapabilities, Driver } from "./webdriver.mjs";
 
@@ -71,6 +72,8 @@ export async function launchApp({
       session.execute("return document.querySelectorAll('.nav-item').length > 0"),
     );
   } catch (error) {
+    // The session's end closes the app; the driver's alone would leave it.
+    await session?.delete().catch(() => {});
     await driver.stop();
     home.remove();
     throw error;
@@ -90,6 +93,8 @@ export async function launchApp({
       ended = true;
       return Number(text.trim());
     },
+    // The app's own process id (the driver's browser is the recorder).
+    pid: () => waitFor("the app's process", () => processesNamed(driver.child.pid, "orvalis")[0]),
     stdout: () => fs.readFileSync(stdoutFile, "utf8"),
     // Standard error of the driver, which the app shares.
     stderr: () => driver.stderr(),

@@ -94,9 +94,14 @@ export const elementRect = (session, css) =>
     [css],
   );
 
+// Returns once the page has painted a frame begun after this call: the
+// second animation frame callback runs after the first frame was drawn.
+export const framePainted = (session) =>
+  inPage(session, "requestAnimationFrame(() => requestAnimationFrame(() => done(true)));");
+
 // A screenshot of a frame painted after this call: WebDriver returns the
 // last painted frame, which at start may still be the empty one.
 export async function paintedScreenshot(session) {
-  await inPage(session, "requestAnimationFrame(() => requestAnimationFrame(() => done(true)));");
+  await framePainted(session);
   return session.screenshot();
 }

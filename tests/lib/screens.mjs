@@ -1,6 +1,33 @@
 // The fourteen screens as a user meets them: the sidebar entry, the title
-// row and one text that only that screen shows. Shared by the page tests in
-// Chromium and the tests on the real app.
+// row, one text that only that screen shows, and the form fields in page
+// order. Shared by the page tests in Chromium and the tests on the real app.
+
+// A form field: its kind ("number", "date", "select" or "checkbox") and its
+// caption; a locked one (a disabled checkbox) cannot be changed or focused.
+const field = (kind, caption, locked = false) => ({ kind, caption, locked });
+const numbers = (...captions) => captions.map((caption) => field("number", caption));
+const RISK_QUESTIONS = [
+  "Time horizon",
+  "Drawdown tolerance",
+  "Income goal",
+  "Growth goal",
+  "Option experience",
+  "Emergency fund status",
+  "Concentration tolerance",
+];
+// The Settings toggles in page order; only two can be switched.
+const TOGGLES = [
+  ["Offline mode", true],
+  ["Optional market data downloads", true],
+  ["Optional research downloads", true],
+  ["Paper broker adapter", true],
+  ["Manual Robinhood tickets", true],
+  ["Broker API integration", true],
+  ["Live trading kill switch", false],
+  ["Third-party telemetry", true],
+  ["Block Canadian stocks", true],
+  ["Database encryption", false],
+];
 
 export const SCREENS = [
   {
@@ -16,6 +43,11 @@ export const SCREENS = [
     eyebrow: "Contribution engine",
     title: "Deposit Planner",
     text: "1. Fill underweight core ETFs that pass the 200-day trend filter.",
+    fields: [
+      field("number", "Deposit amount"),
+      field("select", "Frequency"),
+      field("number", "Horizon in months"),
+    ],
   },
   {
     id: "strategy",
@@ -30,6 +62,7 @@ export const SCREENS = [
     eyebrow: "Guardrails",
     title: "Risk Questionnaire",
     text: "Custom profiles warn when aggressive income strategies exceed 40% of the portfolio.",
+    fields: RISK_QUESTIONS.map((question) => field("select", question)),
   },
   {
     id: "covered-calls",
@@ -44,6 +77,7 @@ export const SCREENS = [
     eyebrow: "Contract analyzer",
     title: "Options Chain Simulator",
     text: "Assignment Risk",
+    fields: [field("date", "Expiration"), ...numbers("Strike", "Delta", "Premium", "Underlying")],
   },
   {
     id: "wheel",
@@ -51,6 +85,14 @@ export const SCREENS = [
     eyebrow: "Cash-secured cycle",
     title: "Wheel Simulator",
     text: "No naked puts, no margin, no leverage, no martingale, and no automatic doubling down.",
+    fields: numbers(
+      "Put strike",
+      "Put premium",
+      "Cash collateral",
+      "Call strike",
+      "Call premium",
+      "Shares",
+    ),
   },
   {
     id: "backtesting",
@@ -58,6 +100,11 @@ export const SCREENS = [
     eyebrow: "Simulation lab",
     title: "Backtesting",
     text: "Bull, bear, sideways, high volatility, rates, crash, recovery",
+    fields: [
+      field("date", "Start date"),
+      field("date", "End date"),
+      ...numbers("Initial capital", "Recurring deposit", "Slippage", "Tax drag"),
+    ],
   },
   {
     id: "robustness",
@@ -100,8 +147,20 @@ export const SCREENS = [
     eyebrow: "Local-first controls",
     title: "Settings",
     text: "Live trading kill switch",
+    fields: [
+      ...TOGGLES.map(([caption, locked]) => field("checkbox", caption, locked)),
+      ...numbers(
+        "Max position size",
+        "Max sector exposure",
+        "Drawdown pause",
+        "Slippage assumption",
+      ),
+    ],
   },
 ];
+
+// The form fields of a screen; none for most.
+export const fieldsOf = (screen) => screen.fields ?? [];
 
 export const screenById = (id) => {
   const screen = SCREENS.find((s) => s.id === id);

@@ -14,4 +14,21 @@ export async function waitFor(what, probe, timeout = WAIT_MS) {
   }
 }
 
+// The value of `promise`, or an error naming `what` once `timeout` has
+// passed: a process that never ends fails its test instead of hanging it.
+export async function within(promise, what, timeout = WAIT_MS) {
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(
+      () => reject(new Error(`timed out after ${timeout} ms waiting for ${what}`)),
+      timeout,
+    );
+  });
+  try {
+    return await Promise.race([promise, late]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
 export { sleep };

@@ -112,6 +112,11 @@ export class Session {
     return this.client.getUrl();
   }
 
+  // Loads `url` in the window and returns once it has loaded.
+  navigate(url) {
+    return this.client.navigateTo(url);
+  }
+
   async findElements(css) {
     const found = await this.client.findElements("css selector", css);
     return found.map((entry) => entry[ELEMENT]);

@@ -14,6 +14,7 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
+import { POSTURE } from "../lib/posture.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
@@ -96,10 +97,7 @@ test("local_security_posture answers the dev server's page", async () => {
     app.session,
     `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), (e) => done("rejected: " + e));`,
   );
-  assert.equal(
-    reply,
-    '{"offline_by_default":true,"stores_brokerage_credentials":false,"executes_live_trades":false,"uses_cloud_database":false,"telemetry_enabled":false}',
-  );
+  assert.equal(reply, POSTURE);
 });
 
 test("a saved change to the page shows at once, without reloading the page", async () => {
@@ -138,15 +136,15 @@ const FOREIGN_PAGE = `<!doctype html><title>other port</title><script>
 </script>`;
 
 async function startForeignServer() {
-  let requests = 0;
+  const paths = [];
   const server = http.createServer((request, response) => {
-    requests += 1;
+    paths.push(request.url);
     response.writeHead(200, { "Content-Type": "text/html" }).end(FOREIGN_PAGE);
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
-    requests: () => requests,
+    paths: () => paths,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }
@@ -156,9 +154,11 @@ test("a frame of another port is refused: it never loads, or its call is not all
   t.after(() => foreign.close());
   // The window's navigation rule keeps the frame on its blank document; a
   // frame of the dev server's own origin, added after it, marks that its
-  // navigation has been decided. Had the frame loaded, its call would have
-  // to be refused by the bridge instead: a frame that gets the posture
-  // fails either way.
+  // navigation has been decided (the two are decided in order). Then the
+  // page fetches a later path of the other port: once that answer is in,
+  // a request for the frame, made before it, would have been received.
+  // Had the frame loaded, its call would have to be refused by the bridge
+  // instead: a frame that gets the posture fails either way.
   const outcome = await inPage(
     app.session,
     `const [origin] = arguments;
@@ -172,7 +172,8 @@ test("a frame of another port is refused: it never loads, or its call is not all
      marker.addEventListener("load", () => {
        let href;
        try { href = frame.contentWindow.location.href; } catch { return; } // the other port's page: its message follows
-       done({ stayed: href });
+       fetch(origin + "/after-marker", { mode: "no-cors" }).then(
+         () => done({ stayed: href }), (error) => done({ stayed: href, fetch: String(error) }));
      });
      marker.src = "/index.html?marker";
      document.body.append(marker);`,
@@ -180,7 +181,7 @@ test("a frame of another port is refused: it never loads, or its call is not all
   );
   if (outcome.stayed) {
     assert.deepEqual(outcome, { stayed: "about:blank" });
-    assert.equal(foreign.requests(), 0, "the other port was asked for the frame");
+    assert.deepEqual(foreign.paths(), ["/after-marker"], "what the other port was asked for");
   } else {
     assert.deepEqual(outcome, {
       from: foreign.origin,

@@ -9,7 +9,7 @@ import path from "node:path";
 import readline from "node:readline";
 import { after, before, describe, test } from "node:test";
 import { freshHome, launchApp, ROOT, startRelease } from "../lib/app.mjs";
-import { waitFor } from "../lib/wait.mjs";
+import { waitFor, within } from "../lib/wait.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
 import {
   DESKTOP_LAYOUT,
@@ -87,7 +87,7 @@ test('release build: a window titled "Orvalis" with the desktop entry\'s app_id,
     saveShot("wayland.png", png);
   } finally {
     child.kill("SIGTERM");
-    await exited;
+    await within(exited, "the app to end after SIGTERM");
     home.remove();
   }
   assert.deepEqual(complaints, []);
@@ -178,7 +178,10 @@ test("with no compositor to reach and no X display the app reports the failure a
   const env = { ...home.env, XDG_RUNTIME_DIR: runtimeDir, WAYLAND_DISPLAY: "wayland-0" };
   delete env.DISPLAY;
   try {
-    const { code, stdout, stderr } = await startRelease([], env).exited;
+    const { code, stdout, stderr } = await within(
+      startRelease([], env).exited,
+      "the app without a display to end",
+    );
     assert.deepEqual({ code, stdout }, { code: 101, stdout: "" });
     assert.match(stderr, /failed to run Orvalis/);
   } finally {

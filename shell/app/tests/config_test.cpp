@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/config.h"
-#include "core/dev_server.h"
 
 namespace orvalis {
 namespace {
@@ -15,7 +14,7 @@ TEST(CspHeader, ConfiguredPolicyIsThe93CharacterText) {
 
 // Only a development build (make test-cpp-dev) knows the dev server's page.
 TEST(AppConfig, DevUrlOnlyInADevelopmentBuild) {
-  const bool dev_build = !kDevServerOrigin.empty();
+  const bool dev_build = ORVALIS_TEST_EXPECT_DEV_BUILD;
   EXPECT_EQ(make_app_config().dev_url.empty(), !dev_build);
 }
 

@@ -1,8 +1,9 @@
 // Any URL is answered with the built file that the request mapping names
 // (the path, then the path with ".html", then with "/index.html", then the
 // document), with that file's content type; documents, and only documents,
-// carry the policy header, and it is exactly the one built for the document.
-// The mapping is worked out here on its own, from the request rules, so the
+// carry the policy header, and it is exactly the policy written out in the
+// tests' support (the configured directives and the script's hash). The
+// mapping is worked out here on its own, from the request rules, so the
 // target does not lean on the code it checks.
 //
 // Each input is answered twice: by the embedded bundle, and by the same
@@ -18,8 +19,8 @@
 #include <vector>
 
 #include "app/config.h"
-#include "core/csp.h"
 #include "core/page_request.h"
+#include "support.h"
 
 namespace {
 
@@ -164,10 +165,7 @@ void check_not_found(const PageAnswer& answer, const std::string& named) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::vector<Expected> files = built_files();
   static const orvalis::AppConfig config = orvalis::make_app_config();
-  static const std::string policy = [] {
-    const std::vector<std::string_view> hashes = orvalis::embedded_asset_bundle().hashes_for(kDocument);
-    return orvalis::build_csp_header(config.csp, hashes);
-  }();
+  static const std::string policy = orvalis::test::document_policy();
 
   // The first byte steers: a path of our origin, the key of a built file
   // followed by the rest (so hashed names need not be guessed; with bit 2

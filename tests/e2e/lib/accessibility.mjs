@@ -51,7 +51,9 @@ export function withAccessibility(env) {
 }
 
 // A client reading the accessibility tree of process `pid`:
-// tree() gives the root node, press(name) activates the push button `name`.
+// tree() gives the root node, press(name) activates the push button `name`;
+// menu() gives the main window's menu bar, activate(title, label) chooses
+// an item of it; windows() gives the app's top-level windows.
 export function accessibilityClient(pid) {
   const env = { ...withAccessibility(process.env) };
   for (const name of ["PYTHONPATH", "PYTHONHOME", "PYTHONSTARTUP"]) delete env[name];
@@ -76,6 +78,9 @@ export function accessibilityClient(pid) {
   return {
     tree: async () => (await ask({ cmd: "tree" })).tree,
     press: (name) => ask({ cmd: "press", name }),
+    menu: async () => (await ask({ cmd: "menu" })).menu,
+    activate: (menu, item) => ask({ cmd: "activate", menu, item }),
+    windows: async () => (await ask({ cmd: "windows" })).windows,
     async close() {
       child.stdin.end();
       await exited;
@@ -91,3 +96,29 @@ export function* nodes(root) {
 
 // The nodes of a tree with role `role`.
 export const byRole = (root, role) => [...nodes(root)].filter((n) => n.role === role);
+
+// The title of the screen the page shows, as a screen reader reads it: its
+// heading of level 1; undefined while there is no page.
+export async function shownTitle(client) {
+  const [doc] = byRole(await client.tree(), "document web");
+  return doc && byRole(doc, "heading").find((h) => h.attributes.level === "1")?.name;
+}
+
+// GTK's modifier names in a key binding, in the order its menus show them.
+const MODIFIERS = [
+  ["Shift", "Shift"],
+  ["Primary", "Ctrl"],
+  ["Control", "Ctrl"],
+  ["Alt", "Alt"],
+];
+
+// A menu item's key binding (";;<Primary><Shift>z") as its menu shows the
+// shortcut ("Shift+Ctrl+Z"); "" for none.
+export function shortcutText(binding) {
+  const accelerator = binding.split(";").at(-1);
+  if (!accelerator) return "";
+  const modifiers = new Set([...accelerator.matchAll(/<(\w+)>/g)].map((match) => match[1]));
+  const key = accelerator.replace(/<\w+>/g, "");
+  const shown = MODIFIERS.filter(([name]) => modifiers.has(name)).map(([, label]) => label);
+  return [...new Set(shown), key.length === 1 ? key.toUpperCase() : key].join("+");
+}

@@ -4,7 +4,8 @@
 // passed on, so a test file finds all it needs here.
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
-import { WAIT_MS } from "../../lib/wait.mjs";
+import { waitFor, WAIT_MS } from "../../lib/wait.mjs";
+import { xdotool } from "../../lib/x11.mjs";
 
 export {
   AUTOMATION_BINARY,
@@ -21,24 +22,21 @@ export { sleep, waitFor } from "../../lib/wait.mjs";
 
 const run = promisify(execFile);
 
-async function xdotool(...args) {
-  const { stdout } = await run("xdotool", args, { timeout: WAIT_MS });
-  return stdout.trim();
-}
-
-// The visible top-level window of process `pid`, once it is shown.
-export async function findWindow(pid) {
-  const ids = await xdotool(
-    "search",
-    "--sync",
-    "--onlyvisible",
-    "--pid",
-    String(pid),
-    "--name",
-    "^Orvalis$",
+// The first visible window a search finds, once there is one. The search
+// is asked again on failure: xdotool fails outright when a window it looks
+// at vanishes or is reparented under it (an app ending, a window manager
+// mapping a window).
+async function firstVisible(what, ...criteria) {
+  const ids = await waitFor(what, () =>
+    xdotool("search", "--onlyvisible", ...criteria).catch(() => false),
   );
   return ids.split("\n")[0];
 }
+
+// The visible top-level window of process `pid`, once it is shown. (Without
+// --all xdotool takes a window that meets any one of the conditions.)
+export const findWindow = (pid) =>
+  firstVisible(`the window of process ${pid}`, "--all", "--pid", pid, "--name", "^Orvalis$");
 
 // Focuses the window and types a shortcut into it, as a user would.
 export async function pressKeys(windowId, ...keys) {
@@ -47,10 +45,7 @@ export async function pressKeys(windowId, ...keys) {
 }
 
 // The visible app window on the display (the one app of a test).
-export async function appWindow() {
-  const ids = await xdotool("search", "--sync", "--onlyvisible", "--name", "^Orvalis$");
-  return ids.split("\n")[0];
-}
+export const appWindow = () => firstVisible("the app's window", "--name", "^Orvalis$");
 
 // Process id of the app that shows `windowId`.
 export async function windowPid(windowId) {
@@ -66,6 +61,19 @@ export async function pageDrawn(windowId) {
     { timeout: WAIT_MS },
   );
   return Number(stdout.trim()) > 8;
+}
+
+// The window's sidebar and title row, below the menu bar, as raw RGB: the
+// active entry and the h1 tell the screens apart. (Further right a new web
+// process may place some glyphs a pixel apart, so that is left out.)
+export async function windowPixels(windowId) {
+  const crop = ["-crop", "500x600+0+40", "+repage", "-depth", "8", "rgb:-"];
+  const { stdout } = await run("import", ["-window", windowId, ...crop], {
+    encoding: "buffer",
+    maxBuffer: 64 << 20,
+    timeout: WAIT_MS,
+  });
+  return stdout;
 }
 
 // The sidebar's background, the page's colour at its top-left corner.
@@ -139,10 +147,12 @@ export async function minimumSize(windowId) {
   return match ? { width: Number(match[1]), height: Number(match[2]) } : undefined;
 }
 
-// The visible windows of process `pid` (none when xdotool finds none).
+// The visible windows of process `pid` (none when xdotool finds none); all
+// the conditions must hold (--all), not any one of them.
 export async function visibleWindows(pid) {
   const { stdout } = await run("xdotool", [
     "search",
+    "--all",
     "--onlyvisible",
     "--pid",
     String(pid),

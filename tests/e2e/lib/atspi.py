@@ -10,7 +10,18 @@ JSON line on standard output:
   {"cmd": "tree"}                -> {"tree": node}  the whole tree of the app
   {"cmd": "press", "name": N}    -> {"pressed": N}  the first push button
                                     named N performs its first action
+  {"cmd": "menu"}                -> {"menu": [submenu]}  the menu bar of the
+                                    app's main window (below)
+  {"cmd": "activate", "menu": T, "item": N}
+                                 -> {"activated": N}  the item N of the
+                                    submenu T performs its action
+  {"cmd": "windows"}             -> {"windows": [window]}  the app's
+                                    top-level windows (below)
 Errors are answered as {"error": text}.
+
+A submenu is {"title", "items"}; an item is {"role", "name", "enabled",
+"keybinding"}, the key binding as its action gives it ("" for none). A
+window is {"role", "name", "labels"}, the texts of the labels it shows.
 
 A node is {"role", "name", "attributes", "states", "children"}; a table also
 carries "columns", its column headers ({"role", "text"}) as its Table
@@ -98,6 +109,75 @@ def find_button(accessible, name):
     return None
 
 
+def states_of(accessible):
+    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+def first_action(accessible):
+    """The accessible's first action, or None when it offers none (a
+    disabled menu item offers none)."""
+    try:
+        action = accessible.queryAction()
+    except NotImplementedError:
+        return None
+    return action if action.nActions > 0 else None
+
+
+def menu_bar(app):
+    for window in app:
+        if window is not None and window.getRoleName() == "frame":
+            for child in window:
+                if child is not None and child.getRoleName() == "menu bar":
+                    return child
+    return None
+
+
+def menu_item(accessible):
+    action = first_action(accessible)
+    return {
+        "role": accessible.getRoleName(),
+        "name": accessible.name,
+        "enabled": "enabled" in states_of(accessible),
+        "keybinding": action.getKeyBinding(0) if action else "",
+    }
+
+
+def submenus(app):
+    bar = menu_bar(app)
+    if bar is None:
+        raise LookupError("no menu bar in the main window")
+    return [{"title": menu.name, "items": [menu_item(item) for item in menu if item is not None]}
+            for menu in bar if menu is not None]
+
+
+def activate(app, title, name):
+    bar = menu_bar(app)
+    menus = [menu for menu in bar if menu is not None and menu.name == title] if bar else []
+    items = [item for menu in menus for item in menu if item is not None and item.name == name]
+    if not items:
+        raise LookupError("no item %r in the menu %r" % (name, title))
+    action = first_action(items[0])
+    if action is None:
+        raise LookupError("the item %r of the menu %r offers no action" % (name, title))
+    action.doAction(0)
+    return {"activated": name}
+
+
+def shown_labels(accessible, found):
+    if accessible.getRoleName() == "label" and "showing" in states_of(accessible):
+        found.append(accessible.name)
+    for child in accessible:
+        if child is not None:
+            shown_labels(child, found)
+    return found
+
+
+def windows(app):
+    return [{"role": w.getRoleName(), "name": w.name,
+             "labels": shown_labels(w, []) if w.getRoleName() != "frame" else []}
+            for w in app if w is not None]
+
+
 def answer(app, request):
     if request.get("cmd") == "tree":
         return {"tree": node(app)}
@@ -107,6 +187,12 @@ def answer(app, request):
             return {"error": "no push button named %r" % request["name"]}
         button.queryAction().doAction(0)
         return {"pressed": request["name"]}
+    if request.get("cmd") == "menu":
+        return {"menu": submenus(app)}
+    if request.get("cmd") == "activate":
+        return activate(app, request["menu"], request["item"])
+    if request.get("cmd") == "windows":
+        return {"windows": windows(app)}
     return {"error": "unknown request %r" % request}
 
 
