@@ -17,7 +17,7 @@ import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { after, before, test } from "node:test";
 import { appWindow, launchApp, waitFor } from "./lib/app.mjs";
-import { clickPagePoint } from "../lib/page-pointer.mjs";
+import { clickPagePoint } from "../lib/x11.mjs";
 
 const run = promisify(execFile);
 const POPUP_MENU = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/popup-menu.py");

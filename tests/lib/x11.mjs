@@ -38,6 +38,10 @@ export const centreOf = (session, css) =>
 export const clickInWindow = (windowId, [x, y], button = 1) =>
   xdotool("mousemove", "--window", windowId, x, y, "click", button);
 
+// Clicks `button` (1 left, 3 right) at page point [x, y].
+export const clickPagePoint = async (session, windowId, point, button = 1) =>
+  clickInWindow(windowId, await windowPoint(session, windowId, point), button);
+
 // The window's states as the window manager keeps them (_NET_WM_STATE),
 // without the prefix: "HIDDEN", "FULLSCREEN", "MAXIMIZED_VERT", ...
 export async function windowState(windowId) {
