@@ -267,8 +267,13 @@ test("a link put at the export's name while it is written is neither followed no
       await opens.release();
     }
     const [, saved] = copiesOf(exported.fileName, 2);
-    await waitFor(`${saved}`, () => contentOf(path.join(swapped.downloads, saved)) !== undefined);
-    assert.equal(fs.readFileSync(target, "utf8"), "precious\n");
+    await waitFor(
+      `${saved}, or the link's target written`,
+      () =>
+        contentOf(path.join(swapped.downloads, saved)) !== undefined ||
+        contentOf(target) !== "precious\n",
+    );
+    assert.equal(fs.readFileSync(target, "utf8"), "precious\n", "the link's target");
     assert.equal(fs.readlinkSync(finalName), target);
     assert.ok(fs.readFileSync(path.join(swapped.downloads, saved)).equals(exported.bytes));
     assert.deepEqual(everythingIn(swapped.downloads), [exported.fileName, saved].sort());

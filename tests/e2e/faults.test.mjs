@@ -209,9 +209,10 @@ async function clickExport(session, { screen, button }) {
 test("the network process killed while it writes an export: no file, and one line says so", async () => {
   const killed = await launchApp();
   const [exported] = EXPORTS;
+  let appPid;
   try {
     const writer = await waitFor("the app's network process", () => networkProcessOf(killed.home));
-    const appPid = appOf(writer);
+    appPid = appOf(writer);
     const opens = await holdFileOpens(writer, path.join(killed.home, "strace.log"));
     try {
       await clickExport(killed.session, exported);
@@ -226,9 +227,9 @@ test("the network process killed while it writes an export: no file, and one lin
     });
     console.log(line);
     assert.deepEqual(everythingIn(killed.downloads), []);
-    process.kill(appPid, "SIGTERM");
-    await killed.exitStatus();
   } finally {
+    if (appPid) process.kill(appPid, "SIGTERM");
+    await killed.exitStatus().catch(() => {});
     await killed.close();
   }
   assert.equal(notSavedLines(killed, exported.fileName).length, 1, "one line, also after the end");
