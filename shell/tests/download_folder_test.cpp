@@ -21,17 +21,14 @@ TEST(IsPrivateFolderName, TakesOnlyTheAppsOwnForm) {
     const char* name;
     bool expected;
   } cases[] = {
-      {".orvalis-download-4242-aZ09xy", true},
-      {".orvalis-download-1-ABCDEF", true},
+      {".orvalis-download-4242-aZ09xy", true},   {".orvalis-download-1-ABCDEF", true},
       {"orvalis-download-4242-aZ09xy", false},    // not hidden
       {".orvalis-download--aZ09xy", false},       // no process id
       {".orvalis-download-42a-aZ09xy", false},    // not a number
       {".orvalis-download-4242-aZ09x", false},    // five letters
       {".orvalis-download-4242-aZ09xyz", false},  // seven
-      {".orvalis-download-4242-aZ.9xy", false},
-      {".orvalis-download-notes.txt", false},
-      {".orvalis-download-4242", false},
-      {"", false},
+      {".orvalis-download-4242-aZ.9xy", false},  {".orvalis-download-notes.txt", false},
+      {".orvalis-download-4242", false},         {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(orvalis::is_private_folder_name(c.name), c.expected) << c.name;
 }

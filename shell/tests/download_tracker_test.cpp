@@ -162,8 +162,8 @@ TEST_F(DownloadTrackerTest, ReportsAFolderItCannotWriteIn) {
   const auto destination = tracker.decide_destination(id, (folder / "missing").string(), "probe.csv");
   EXPECT_FALSE(destination);
   ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], line("probe.csv", "cannot open the folder " + (folder / "missing").string() +
-                                            ": No such file or directory"));
+  EXPECT_EQ(lines[0], line("probe.csv",
+                           "cannot open the folder " + (folder / "missing").string() + ": No such file or directory"));
   EXPECT_EQ(tracker.open_downloads(), 0u);
 }
 
