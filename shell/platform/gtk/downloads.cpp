@@ -54,7 +54,10 @@ std::string download_folder() {
 
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested_name, gpointer) {
   const auto tracker = tracker_of(download);
-  if (!tracker) return FALSE;
+  if (!tracker) {
+    webkit_download_cancel(download);  // the app is ending
+    return TRUE;
+  }
   const std::string folder = download_folder();
   const std::string name = suggested_name ? suggested_name : "";
   tracker->name(handle_of(download).id, name);
