@@ -248,11 +248,13 @@ test("the app quits while an export is written: no file, and one line says so", 
     try {
       await clickExport(ending.session, exported);
       await opens.opening(exported.fileName);
-      await pressKeys(window, "ctrl+q");
-      await waitFor(
-        "the report on standard error",
-        () => notSavedLines(ending, exported.fileName).length > 0,
-      );
+      // Pressed again until the app has quit: on a loaded display a key
+      // press can be lost, and a second Ctrl+Q does nothing more.
+      await waitFor("the report on standard error", async () => {
+        if (notSavedLines(ending, exported.fileName).length > 0) return true;
+        await pressKeys(window, "ctrl+q").catch(() => {});
+        return false;
+      });
     } finally {
       await opens.release();
     }
