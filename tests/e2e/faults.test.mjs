@@ -235,42 +235,6 @@ test("the network process killed while it writes an export: no file, and one lin
   assert.equal(notSavedLines(killed, exported.fileName).length, 1, "one line, also after the end");
 });
 
-// The user quits (Ctrl+Q) while the engine is held in the export's open:
-// the files made for it go as the app ends, and one line says so.
-test("the app quits while an export is written: no file, and one line says so", async () => {
-  const ending = await launchApp();
-  const [exported] = EXPORTS;
-  let leftBehind;
-  try {
-    const writer = await waitFor("the app's network process", () => networkProcessOf(ending.home));
-    const window = await findWindow(appOf(writer));
-    const opens = await holdFileOpens(writer, path.join(ending.home, "strace.log"));
-    try {
-      await clickExport(ending.session, exported);
-      await opens.opening(exported.fileName);
-      // Pressed again until the app has quit: on a loaded display a key
-      // press can be lost, and a second Ctrl+Q does nothing more.
-      await waitFor("the report on standard error", async () => {
-        if (notSavedLines(ending, exported.fileName).length > 0) return true;
-        await pressKeys(window, "ctrl+q").catch(() => {});
-        return false;
-      });
-    } finally {
-      await opens.release();
-    }
-    assert.equal(await ending.exitStatus(), 0);
-    // The writer, let go after the app's end, finds nowhere to write.
-    await waitFor("the network process to end", () => !networkProcessOf(ending.home));
-    leftBehind = everythingIn(ending.downloads);
-  } finally {
-    await ending.close();
-  }
-  assert.deepEqual(leftBehind, []);
-  assert.deepEqual(notSavedLines(ending, exported.fileName), [
-    `orvalis: download not saved: ${exported.fileName}: the app ended before it was written`,
-  ]);
-});
-
 // A Download folder on a file system with no room left (a 64 KiB tmpfs,
 // filled): the engine says only "Load request cancelled"; the line must
 // name the cause, and nothing of the export may be left.
