@@ -2,10 +2,13 @@
 #
 # Fails when a file of the core includes anything but the core's own headers
 # ("core/<name>.h", existing under include/core), the standard library's
-# headers, the few POSIX headers listed below, or Brotli's. GTK, WebKit,
+# headers, the POSIX headers listed below, or Brotli's. GTK, WebKit,
 # GLib, a backend's or the app's headers, and any relative path ("../x.h",
 # "x.h") are refused, so the core stays buildable for every backend.
-set(posix_headers pthread.h fcntl.h unistd.h limits.h)
+# The download folders need the POSIX file-system calls relative to an open
+# folder (mkdirat, fstatat, fdopendir) and flock (sys/file.h, a liveness
+# mark the kernel drops with the process).
+set(posix_headers pthread.h fcntl.h unistd.h limits.h sys/stat.h sys/file.h dirent.h)
 
 file(GLOB_RECURSE files "${CORE_DIR}/include/*" "${CORE_DIR}/src/*")
 set(violations "")

@@ -2,16 +2,8 @@
 #include "core/download_report.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -108,83 +100,6 @@ TEST(DownloadNotSavedLine, IsOneLineOfAFixedForm) {
        "orvalis: download not saved: " + std::string(199, 'x') + "...: r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(orvalis::download_not_saved_line(c.name, c.reason), c.expected);
-}
-
-class ReserveDownloadPath : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/orvalis-downloads-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  static std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-
-  fs::path folder;
-};
-
-// The reserved path, or "" when there is none; the reason, or "".
-std::string path_of(const orvalis::Result<std::string>& reserved) { return reserved ? *reserved : std::string(); }
-std::string error_of(const orvalis::Result<std::string>& reserved) {
-  return reserved ? std::string() : reserved.error().message;
-}
-
-TEST_F(ReserveDownloadPath, NeverReusesAnExistingName) {
-  std::ofstream(folder / "probe.csv") << "user's file";
-  const auto first = orvalis::reserve_download_path(folder, "probe.csv");
-  const auto second = orvalis::reserve_download_path(folder, "probe.csv");
-  EXPECT_EQ(path_of(first), (folder / "probe (1).csv").string());
-  EXPECT_EQ(path_of(second), (folder / "probe (2).csv").string());
-  EXPECT_EQ(read(folder / "probe.csv"), "user's file");
-  EXPECT_TRUE(fs::is_regular_file(path_of(first)));
-  EXPECT_EQ(fs::file_size(path_of(first)), 0u);
-}
-
-TEST_F(ReserveDownloadPath, StaysInsideTheFolder) {
-  const auto reserved = orvalis::reserve_download_path(folder, "../../escape.csv");
-  EXPECT_EQ(path_of(reserved), (folder / "escape.csv").string());
-  EXPECT_FALSE(fs::exists(folder.parent_path() / "escape.csv"));
-}
-
-TEST_F(ReserveDownloadPath, DoesNotFollowALink) {
-  const fs::path target = folder / "target";
-  fs::create_directory(target);
-  fs::create_symlink(target / "outside.csv", folder / "probe.csv");
-  const auto reserved = orvalis::reserve_download_path(folder, "probe.csv");
-  EXPECT_EQ(path_of(reserved), (folder / "probe (1).csv").string());
-  EXPECT_FALSE(fs::exists(target / "outside.csv"));
-}
-
-// The second of two downloads of a long name is numbered and must still fit
-// the folder's limit (255 bytes here, as on ext4 and tmpfs).
-TEST_F(ReserveDownloadPath, ReservesEveryNumberedVariantOfALongName) {
-  ASSERT_EQ(pathconf(folder.c_str(), _PC_NAME_MAX), 255);
-  const struct {
-    std::string name;
-    std::string stem;  // of every reserved name
-  } cases[] = {
-      {std::string(246, 'r') + ".csv", std::string(244, 'r')},
-      {repeat("\xC3\xA9", 125) + ".csv", repeat("\xC3\xA9", 122)},
-  };
-  for (const auto& c : cases) {
-    const std::string expected[] = {c.stem + ".csv", c.stem + " (1).csv", c.stem + " (2).csv"};
-    for (const std::string& name : expected) {
-      const auto reserved = orvalis::reserve_download_path(folder, c.name);
-      ASSERT_EQ(path_of(reserved), (folder / name).string()) << error_of(reserved);
-      EXPECT_TRUE(fs::is_regular_file(path_of(reserved)));
-      EXPECT_LE(name.size(), 255u);
-    }
-  }
-}
-
-TEST_F(ReserveDownloadPath, ReportsAnUnwritableFolder) {
-  const auto reserved = orvalis::reserve_download_path(folder / "missing", "probe.csv");
-  EXPECT_TRUE(path_of(reserved).empty());
-  EXPECT_NE(error_of(reserved).find("probe.csv"), std::string::npos);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
+import { spawn, spawnSync } from "node:child_process";
+import os from "node:os";
 import { launchApp, waitFor } from "./lib/app.mjs";
+import { everythingIn, holdFileOpens, networkProcessOf } from "./lib/download-writer.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
 import { sidebarEntries, startDownload } from "../lib/page.mjs";
 import { screenById } from "../lib/screens.mjs";
@@ -192,5 +195,135 @@ test("an export lands in the Download folder named in user-dirs.dirs, made for i
     assert.equal(fs.existsSync(named.downloads), false, "nothing in ~/Downloads");
   } finally {
     await named.close();
+  }
+});
+
+// The export's screen, shown in `app`.
+async function showExportScreen(session, { screen }) {
+  const entries = await sidebarEntries(session);
+  await session.click(entries.get(screenById(screen).label));
+}
+
+// The saved copies of an export: "name.csv", "name (1).csv", ...
+const copiesOf = (fileName, count) =>
+  Array.from({ length: count }, (_, n) =>
+    n === 0 ? fileName : fileName.replace(".csv", ` (${n}).csv`),
+  );
+
+// Ten clicks in one task of the page: each is a download of its own, with
+// a name of its own and the export's exact bytes, and none is reported.
+test("ten clicks of an export in one burst save ten whole files under ten names", async () => {
+  const burst = await launchApp();
+  try {
+    const [exported] = EXPORTS;
+    await showExportScreen(burst.session, exported);
+    await burst.session.execute(
+      `const button = document.querySelector(arguments[0]);
+       for (let i = 0; i < 10; i++) button.click();`,
+      [`main.screen button[aria-label="${exported.button}"]`],
+    );
+    const names = copiesOf(exported.fileName, 10);
+    await waitFor("ten whole files", () =>
+      names.every((name) => contentOf(path.join(burst.downloads, name)) !== undefined),
+    );
+    assert.deepEqual(everythingIn(burst.downloads), [...names].sort());
+    for (const name of names) {
+      assert.ok(fs.readFileSync(path.join(burst.downloads, name)).equals(exported.bytes), name);
+    }
+    assert.deepEqual(
+      burst
+        .stderr()
+        .split("\n")
+        .filter((line) => line.startsWith("orvalis: ")),
+      [],
+    );
+  } finally {
+    await burst.close();
+  }
+});
+
+// Someone with write access to the Download folder puts a link at the
+// export's name while the engine writes it (held at its file open): the
+// link's target must stay as it was, and the export land whole beside it.
+test("a link put at the export's name while it is written is neither followed nor replaced", async () => {
+  const swapped = await launchApp();
+  try {
+    const [exported] = EXPORTS;
+    const target = path.join(swapped.home, "precious.txt");
+    fs.writeFileSync(target, "precious\n");
+    fs.mkdirSync(swapped.downloads);
+    await showExportScreen(swapped.session, exported);
+    const writer = await waitFor("the app's network process", () => networkProcessOf(swapped.home));
+    const opens = await holdFileOpens(writer, path.join(swapped.home, "strace.log"));
+    const finalName = path.join(swapped.downloads, exported.fileName);
+    try {
+      await swapped.session.click(
+        await swapped.session.findElement(`main.screen button[aria-label="${exported.button}"]`),
+      );
+      await opens.opening(exported.fileName);
+      // The link replaces whatever is at the name in one step.
+      const link = path.join(swapped.downloads, "link.tmp");
+      fs.symlinkSync(target, link);
+      fs.renameSync(link, finalName);
+    } finally {
+      await opens.release();
+    }
+    const [, saved] = copiesOf(exported.fileName, 2);
+    await waitFor(
+      `${saved}, or the link's target written`,
+      () =>
+        contentOf(path.join(swapped.downloads, saved)) !== undefined ||
+        contentOf(target) !== "precious\n",
+    );
+    assert.equal(fs.readFileSync(target, "utf8"), "precious\n", "the link's target");
+    assert.equal(fs.readlinkSync(finalName), target);
+    assert.ok(fs.readFileSync(path.join(swapped.downloads, saved)).equals(exported.bytes));
+    assert.deepEqual(everythingIn(swapped.downloads), [exported.fileName, saved].sort());
+  } finally {
+    await swapped.close();
+  }
+});
+
+// A run killed outright leaves at most its private folder; the next start
+// removes it, but not the folder of a run still under way (which holds it,
+// as flock(1) does here), nor a user's look-alike name.
+test("a start removes the private folders of runs that have ended, and only those", async () => {
+  const dead = ".orvalis-download-999999-dead01";
+  const alive = ".orvalis-download-999998-alive1";
+  const usersOwn = ".orvalis-download-notes";
+  const partial = "orvalis-recommendations.csv";
+  // The live run's folder is held before the app starts, and moved into
+  // its Download folder with the hold kept.
+  const staging = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-held-"));
+  fs.mkdirSync(path.join(staging, alive), { mode: 0o700 });
+  fs.writeFileSync(path.join(staging, alive, partial), "action,ti");
+  const holder = spawn("flock", ["--exclusive", path.join(staging, alive), "sleep", "3600"], {
+    stdio: "ignore",
+  });
+  const held = (folder) => spawnSync("flock", ["--nonblock", folder, "true"]).status === 1;
+  let app;
+  try {
+    await waitFor("the live run's hold", () => held(path.join(staging, alive)));
+    app = await launchApp({
+      prepareHome: (home) => {
+        const downloads = path.join(home, "Downloads");
+        for (const name of [dead, usersOwn]) {
+          fs.mkdirSync(path.join(downloads, name), { recursive: true, mode: 0o700 });
+          fs.writeFileSync(path.join(downloads, name, partial), "action,ti");
+        }
+        fs.renameSync(path.join(staging, alive), path.join(downloads, alive));
+      },
+    });
+    assert.ok(held(path.join(app.downloads, alive)), "still held");
+    assert.deepEqual(everythingIn(app.downloads), [
+      alive,
+      `${alive}/${partial}`,
+      usersOwn,
+      `${usersOwn}/${partial}`,
+    ]);
+  } finally {
+    holder.kill();
+    await app?.close();
+    fs.rmSync(staging, { recursive: true, force: true });
   }
 });

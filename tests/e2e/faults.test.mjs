@@ -21,6 +21,7 @@ import {
   waitFor,
   windowPixels,
 } from "./lib/app.mjs";
+import { appOf, everythingIn, holdFileOpens, networkProcessOf } from "./lib/download-writer.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
 import { shownScreen, sidebarEntries, startDownload } from "../lib/page.mjs";
 import { screenById } from "../lib/screens.mjs";
@@ -125,31 +126,12 @@ test("a Download folder that cannot be created: the app runs on, nothing partial
   );
 });
 
-// The network process of the app whose HOME is `home`: it writes the
-// downloads. Found by its environment, as other apps may run beside it.
-async function networkProcessOf(home) {
-  const { stdout } = await promisify(execFile)("ps", ["-e", "-o", "pid=,comm="]);
-  return stdout
-    .trim()
-    .split("\n")
-    .map((line) => line.trim().split(/\s+/))
-    .filter(([, command]) => command.startsWith("WebKitNetworkPr"))
-    .map(([pid]) => Number(pid))
-    .find((pid) => {
-      try {
-        return fs.readFileSync(`/proc/${pid}/environ`, "utf8").split("\0").includes(`HOME=${home}`);
-      } catch {
-        return false;
-      }
-    });
-}
-
 // A transfer that fails after its file was made: the process writing it may
 // write no file over 64 KiB (RLIMIT_FSIZE, set from outside), and the
-// page's download is 1 MiB. The file the app reserved is seen to appear,
-// and must be gone once the failure is logged. (The engine removes a file
-// it failed to write as well; the app's own removal is for a writer that
-// never opened the file or died before it could.)
+// page's download is 1 MiB. The private folder the app made for it is seen
+// to appear, and must be gone once the failure is logged. (The engine
+// removes a file it failed to write as well; the app's own removal is for a
+// writer that never opened the file or died before it could.)
 test("a download that fails while it is written leaves no file, and the failure is logged", async () => {
   const small = await launchApp();
   try {
@@ -167,7 +149,9 @@ test("a download that fails while it is written leaves no file, and the failure 
           .find((line) => line.startsWith("orvalis: download not saved: big.csv: ")),
       );
       console.log(failure);
-      await waitFor("the reserved file to be seen", () => made.includes("big.csv"));
+      await waitFor("the download's private folder to be seen", () =>
+        made.some((name) => name.startsWith(".orvalis-download-")),
+      );
       assert.doesNotMatch(failure, /cannot create the folder|no free name/);
       assert.deepEqual(fs.readdirSync(small.downloads), []);
     } finally {
@@ -192,3 +176,85 @@ test("a download that fails while it is written leaves no file, and the failure 
     await small.close();
   }
 });
+
+// The lines the app wrote about `fileName` not being saved.
+const notSavedLines = (app, fileName) =>
+  app
+    .stderr()
+    .split("\n")
+    .filter((line) => line.startsWith(`orvalis: download not saved: ${fileName}: `));
+
+// Opens the export's screen and clicks its button.
+async function clickExport(session, { screen, button }) {
+  const entries = await sidebarEntries(session);
+  await session.click(entries.get(screenById(screen).label));
+  await session.click(await session.findElement(`main.screen button[aria-label="${button}"]`));
+}
+
+// The writer dies (out of memory, say) while it opens the export's file:
+// held there, it is killed. Nothing of the export may be left, and one line
+// must say it was not saved. (WebDriver gives up on the page once the
+// network process is gone: the app is ended from outside.)
+test("the network process killed while it writes an export: no file, and one line says so", async () => {
+  const killed = await launchApp();
+  const [exported] = EXPORTS;
+  let appPid;
+  try {
+    const writer = await waitFor("the app's network process", () => networkProcessOf(killed.home));
+    appPid = appOf(writer);
+    const opens = await holdFileOpens(writer, path.join(killed.home, "strace.log"));
+    try {
+      await clickExport(killed.session, exported);
+      console.log("held:", await opens.opening(exported.fileName));
+      process.kill(writer, "SIGKILL");
+    } finally {
+      await opens.stop();
+    }
+    const [line] = await waitFor("the report on standard error", () => {
+      const lines = notSavedLines(killed, exported.fileName);
+      return lines.length > 0 && lines;
+    });
+    console.log(line);
+    assert.deepEqual(everythingIn(killed.downloads), []);
+  } finally {
+    if (appPid) process.kill(appPid, "SIGTERM");
+    await killed.exitStatus().catch(() => {});
+    await killed.close();
+  }
+  assert.equal(notSavedLines(killed, exported.fileName).length, 1, "one line, also after the end");
+});
+
+// A Download folder on a file system with no room left (a 64 KiB tmpfs,
+// filled): the engine says only "Load request cancelled"; the line must
+// name the cause, and nothing of the export may be left.
+test(
+  "an export onto a full file system: nothing left, and the line names the cause",
+  { skip: process.getuid() !== 0 && "mounting a tmpfs needs root" },
+  async () => {
+    const full = await launchApp();
+    const [exported] = EXPORTS;
+    const mount = (...args) => promisify(execFile)(...args);
+    fs.mkdirSync(full.downloads);
+    await mount("mount", ["-t", "tmpfs", "-o", "size=64k,mode=0755", "tmpfs", full.downloads]);
+    try {
+      try {
+        fs.writeFileSync(path.join(full.downloads, "filler"), Buffer.alloc(1 << 20));
+      } catch (error) {
+        if (error.code !== "ENOSPC") throw error;
+      }
+      assert.equal(fs.statfsSync(full.downloads).bavail, 0, "the file system is full");
+      await clickExport(full.session, exported);
+      const [line] = await waitFor("the report on standard error", () => {
+        const lines = notSavedLines(full, exported.fileName);
+        return lines.length > 0 && lines;
+      });
+      console.log(line);
+      assert.match(line, /: No space left on device$/);
+      assert.deepEqual(everythingIn(full.downloads), ["filler"]);
+      assert.equal(notSavedLines(full, exported.fileName).length, 1);
+    } finally {
+      await mount("umount", ["--lazy", full.downloads]);
+      await full.close();
+    }
+  },
+);

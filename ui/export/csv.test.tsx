@@ -3,7 +3,22 @@ import userEvent from "@testing-library/user-event";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { observeDownloads } from "../testing/downloads";
 import { csvQuote, csvText, exportCsv, type CsvFile } from "./csv";
+import { createDownloadQueue } from "./download-queue";
+import { DownloadQueueProvider } from "./DownloadQueueProvider";
 import { ExportButton } from "./ExportButton";
+
+// A hand-over the test completes: one pending promise per download.
+function heldHandOvers() {
+  const pending: { resolve: () => void; reject: (error: Error) => void }[] = [];
+  const handedOver = () =>
+    new Promise<void>((resolve, reject) => void pending.push({ resolve, reject }));
+  return { pending, handedOver };
+}
+
+const FILE: CsvFile<{ id: string }> = {
+  fileName: "rows.csv",
+  columns: [{ name: "row_id", field: "id" }],
+};
 
 describe("csvQuote", () => {
   it.each([
@@ -61,21 +76,18 @@ describe("exportCsv", () => {
 describe("ExportButton", () => {
   afterEach(() => vi.restoreAllMocks());
 
-  const FILE: CsvFile<{ id: string }> = {
-    fileName: "rows.csv",
-    columns: [{ name: "row_id", field: "id" }],
-  };
-
   it("shows its text and name, and downloads the records as its file on every click", async () => {
     const user = userEvent.setup();
     const { steps, blobs } = observeDownloads();
     const { container } = render(
-      <ExportButton
-        text="Save"
-        ariaLabel="Save rows"
-        file={FILE}
-        records={[{ id: "1" }, { id: "2" }]}
-      />,
+      <DownloadQueueProvider queue={createDownloadQueue(() => Promise.resolve())}>
+        <ExportButton
+          text="Save"
+          ariaLabel="Save rows"
+          file={FILE}
+          records={[{ id: "1" }, { id: "2" }]}
+        />
+      </DownloadQueueProvider>,
     );
     expect(container.innerHTML).toContain("<span>Save</span>");
     const before = document.body.innerHTML;
@@ -94,5 +106,53 @@ describe("ExportButton", () => {
       'row_id\n"1"\n"2"',
     ]);
     expect(document.body.innerHTML).toBe(before);
+  });
+});
+
+describe("createDownloadQueue", () => {
+  afterEach(() => vi.restoreAllMocks());
+
+  it("starts a download at once, and one added meanwhile after the one before is handed over", async () => {
+    const { pending, handedOver } = heldHandOvers();
+    const queue = createDownloadQueue(handedOver);
+    const started: string[] = [];
+    for (const name of ["a", "b", "c"]) queue.add(() => started.push(name));
+    expect(started).toEqual(["a"]);
+    pending[0].resolve();
+    await vi.waitFor(() => expect(started).toEqual(["a", "b"]));
+    // A hand-over whose request fails ends the wait as well.
+    pending[1].reject(new Error("no answer"));
+    await vi.waitFor(() => expect(started).toEqual(["a", "b", "c"]));
+    pending[2].resolve();
+    await Promise.resolve();
+    queue.add(() => started.push("d"));
+    await vi.waitFor(() => expect(started).toEqual(["a", "b", "c", "d"]));
+    expect(pending).toHaveLength(4);
+  });
+
+  it("export buttons clicked in one burst each download, one after another", async () => {
+    const { steps } = observeDownloads();
+    const { pending, handedOver } = heldHandOvers();
+    render(
+      <DownloadQueueProvider queue={createDownloadQueue(handedOver)}>
+        <ExportButton text="Save" ariaLabel="Save rows" file={FILE} records={[{ id: "1" }]} />
+      </DownloadQueueProvider>,
+    );
+    const button = screen.getByRole("button", { name: "Save rows" });
+    for (let i = 0; i < 3; i++) button.click();
+    expect(steps).toEqual([
+      "create 1",
+      "click blob:orvalis/1 as rows.csv attached=false",
+      "revoke blob:orvalis/1",
+    ]);
+    for (let i = 0; i < 2; i++) {
+      pending[i].resolve();
+      await vi.waitFor(() => expect(steps).toHaveLength(3 * (i + 2)));
+    }
+    expect(steps.filter((step) => step.startsWith("click"))).toEqual([
+      "click blob:orvalis/1 as rows.csv attached=false",
+      "click blob:orvalis/2 as rows.csv attached=false",
+      "click blob:orvalis/3 as rows.csv attached=false",
+    ]);
   });
 });

@@ -1,9 +1,15 @@
 import { render } from "@testing-library/react";
 import type { ComponentType } from "react";
+import { createDownloadQueue, DownloadQueueProvider } from "../export";
 
-// Renders a screen component on its own and returns its `main` element.
+// Renders a screen component on its own, below a download queue that hands
+// each download over at once, and returns its `main` element.
 export function renderScreen(Screen: ComponentType): HTMLElement {
-  const { container } = render(<Screen />);
+  const { container } = render(
+    <DownloadQueueProvider queue={createDownloadQueue(() => Promise.resolve())}>
+      <Screen />
+    </DownloadQueueProvider>,
+  );
   if (container.children.length !== 1) throw new Error("a screen renders exactly one element");
   return container.firstElementChild as HTMLElement;
 }

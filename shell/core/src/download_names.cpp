@@ -1,16 +1,10 @@
 #include "core/download_names.h"
 
-#include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
 namespace orvalis {
 namespace {
-
-constexpr int kMaxCandidates = 10000;
 
 bool is_continuation_byte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -23,7 +17,7 @@ std::string_view utf8_prefix(std::string_view text, std::size_t bytes) {
 }
 
 // What the longest numbered variant adds to a name: " (9999)".
-std::size_t longest_number_suffix() { return numbered_name("", kMaxCandidates - 1).size(); }
+std::size_t longest_number_suffix() { return numbered_name("", kNameCandidates - 1).size(); }
 
 }  // namespace
 
@@ -64,20 +58,6 @@ std::string fit_download_name(std::string_view name, std::size_t name_max) {
 std::size_t folder_name_max(const std::string& folder) {
   const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
   return limit > 0 ? static_cast<std::size_t>(limit) : NAME_MAX;
-}
-
-Result<std::string> reserve_download_path(const std::string& folder, std::string_view suggested) {
-  const std::string name = fit_download_name(safe_download_name(suggested), folder_name_max(folder));
-  for (int n = 0; n < kMaxCandidates; ++n) {
-    const std::string path = folder + "/" + numbered_name(name, n);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd >= 0) {
-      ::close(fd);
-      return path;
-    }
-    if (errno != EEXIST) return Error{path + ": " + std::strerror(errno)};
-  }
-  return Error{"no free name for " + name + " in " + folder};
 }
 
 }  // namespace orvalis
