@@ -1,6 +1,9 @@
 #include "desktop_settings.h"
 
 #include <gtk/gtk.h>
+// g_settings_backend_get_default, for settle_glib_portal_use.
+#define G_SETTINGS_ENABLE_BACKEND
+#include <gio/gsettingsbackend.h>
 
 #include <optional>
 #include <string>
@@ -43,6 +46,14 @@ std::optional<std::string> held_value(const std::string& name) {
   return std::string(value);
 }
 
+// GLib reads GTK_USE_PORTAL too, once, at its first portal decision (which
+// would move the app's proxy lookups, network monitor and notifications
+// onto the portal for the whole run), and takes that decision when it
+// registers its modules: GDK does so as it opens the display, by creating
+// a GSettings. Loading the modules first, as the environment stands, keeps
+// GLib to the user's own value.
+void settle_glib_portal_use() { g_object_unref(g_settings_backend_get_default()); }
+
 void put_back(const std::string& name, const std::optional<std::string>& held) {
   if (held) g_setenv(name.c_str(), held->c_str(), TRUE);
   else g_unsetenv(name.c_str());
@@ -55,6 +66,7 @@ bool open_display_with_desktop_settings() {
   const std::string name(portal_switch.name);
   const std::optional<std::string> held = held_value(name);
   const bool through_portal = settings_portal_answers(settings_portal_required_setting());
+  settle_glib_portal_use();
   if (through_portal) g_setenv(name.c_str(), settings_portal_value(portal_switch, held).c_str(), TRUE);
   // GDK reads the settings, and the switch, while it opens the display.
   const bool opened = gtk_init_check(nullptr, nullptr);

@@ -82,8 +82,9 @@ enum class Toolkit { Gtk3, Gtk4 };
 // (settings_portal_required_setting): with no portal GTK prints a warning
 // and reads the defaults all the same. Then it
 // puts the variable back as the environment held it, so that the engine's
-// processes do not inherit it (GLib would move their network monitor and
-// proxy lookups onto the portal).
+// processes do not inherit it: GLib reads it too, and would move their
+// network monitor and proxy lookups onto the portal. (The backend also has
+// GLib in the app's own process decide before the switch is set.)
 struct SettingsPortalSwitch {
   std::string_view name;
   std::string_view value;
