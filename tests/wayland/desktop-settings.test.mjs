@@ -17,7 +17,7 @@ import fs from "node:fs";
 import path from "node:path";
 import readline from "node:readline";
 import { after, before, test } from "node:test";
-import { freshHome, ROOT, startRelease } from "../lib/app.mjs";
+import { freshHome, launchApp, ROOT, startRelease } from "../lib/app.mjs";
 import { DESKTOP_LAYOUT } from "../lib/layout.mjs";
 import { colourShares, decodePng, distance, rgbOf } from "../lib/pixels.mjs";
 import { descendants } from "../lib/process-tree.mjs";
@@ -205,6 +205,32 @@ test("a change of the desktop's font during the run reaches the window", (t) =>
       });
       t.diagnostic(`the page moved down ${moved} pixels`);
       assertQuietAndNothingKept(found);
+    },
+  ));
+
+// The engine follows GTK's text resolution and zooms the page by the text
+// size, so Large Text reaches the page too. The automation build is driven
+// through WebDriver here, whose connection to the app would go through the
+// portal's proxy lookups were GLib in the app's process left reading
+// GTK_USE_PORTAL.
+test("GNOME's Large Text (text size 1.25) reaches the page: the engine zooms it, a 1024 x 688 viewport in the window made for 1280 x 860", () =>
+  withPortal(
+    { [INTERFACE]: { "font-name": "Cantarell 11", "text-scaling-factor": 1.25 } },
+    async (bus) => {
+      // WebKitWebDriver, a GLib program of the test's, would read its proxy
+      // settings through dconf and leave a dconf database in the runtime
+      // folder; the app keeps GSettings in memory whatever this says.
+      const env = { ...weston.vars, ...bus.vars, NO_AT_BRIDGE: "1", GSETTINGS_BACKEND: "memory" };
+      const app = await launchApp({ env });
+      try {
+        const viewport = await app.session.execute("return [innerWidth, innerHeight]");
+        assert.deepEqual(
+          viewport,
+          DESKTOP_LAYOUT.viewport.map((size) => size / 1.25),
+        );
+      } finally {
+        await app.close();
+      }
     },
   ));
 
