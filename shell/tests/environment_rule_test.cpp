@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -127,6 +128,54 @@ TEST(EnvironmentTable, NamesEachVariableOnceWithAReason) {
     EXPECT_EQ(entry.kept_for_automation,
               entry.effect == VariableEffect::OpensInspector && entry.name.starts_with("WEBKIT_INSPECTOR_"))
         << entry.name;
+  }
+}
+
+// GTK 3 takes GTK_USE_PORTAL=1 whatever the user's value was; GTK 4's flag
+// joins the user's own GDK_DEBUG flags, once, in any of the separators
+// GLib's parser takes.
+TEST(SettingsPortalSwitch, GivesEachToolkitItsOwnVariableAndKeepsTheUsersFlags) {
+  const SettingsPortalSwitch gtk3 = settings_portal_switch(Toolkit::Gtk3);
+  EXPECT_EQ(gtk3.name, "GTK_USE_PORTAL");
+  const SettingsPortalSwitch gtk4 = settings_portal_switch(Toolkit::Gtk4);
+  EXPECT_EQ(gtk4.name, "GDK_DEBUG");
+  struct ValueCase {
+    Toolkit toolkit;
+    std::optional<std::string_view> held;
+    std::string_view expected;
+  };
+  const ValueCase cases[] = {
+      {Toolkit::Gtk3, std::nullopt, "1"},
+      {Toolkit::Gtk3, "0", "1"},
+      {Toolkit::Gtk3, "", "1"},
+      {Toolkit::Gtk3, "1", "1"},
+      {Toolkit::Gtk4, std::nullopt, "portals"},
+      {Toolkit::Gtk4, "", "portals"},
+      {Toolkit::Gtk4, " ,", "portals"},
+      {Toolkit::Gtk4, "events", "events,portals"},
+      {Toolkit::Gtk4, "events:dnd", "events:dnd,portals"},
+      {Toolkit::Gtk4, "portals", "portals"},
+      {Toolkit::Gtk4, "events;portals", "events;portals"},
+      {Toolkit::Gtk4, "events portals\tdnd", "events portals\tdnd"},
+      {Toolkit::Gtk4, "nopportals", "nopportals,portals"},
+      {Toolkit::Gtk4, "portalsx", "portalsx,portals"},
+  };
+  for (const ValueCase& c : cases) {
+    EXPECT_EQ(settings_portal_value(settings_portal_switch(c.toolkit), c.held), c.expected)
+        << (c.toolkit == Toolkit::Gtk3 ? "GTK 3" : "GTK 4") << " held '" << c.held.value_or("(unset)") << "'";
+  }
+}
+
+// Each switch is a variable the rule keeps (a preference or a diagnostic):
+// the backend puts back the user's value after the toolkit's start, so the
+// rule must not have removed it first.
+TEST(SettingsPortalSwitch, SwitchesVariablesTheRuleKeeps) {
+  for (Toolkit toolkit : {Toolkit::Gtk3, Toolkit::Gtk4}) {
+    const SettingsPortalSwitch portal_switch = settings_portal_switch(toolkit);
+    const VariableDecision decision = decide_variable(portal_switch.name, false);
+    ASSERT_NE(decision.entry, nullptr) << portal_switch.name;
+    EXPECT_FALSE(decision.remove) << portal_switch.name;
+    EXPECT_FALSE(portal_switch.why.empty()) << portal_switch.name;
   }
 }
 

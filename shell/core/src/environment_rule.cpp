@@ -1,5 +1,7 @@
 #include "core/environment_rule.h"
 
+#include <string>
+
 namespace orvalis {
 namespace {
 
@@ -81,7 +83,9 @@ constexpr EnvironmentEntry kTable[] = {
     {"GTK_IM_MODULE", Preference, "chooses among the input methods the system's cache lists"},
     {"GTK_CSD", Preference, "client-side window decorations"},
     {"GTK_OVERLAY_SCROLLING", Preference, "scroll bars drawn over the content"},
-    {"GTK_USE_PORTAL", Preference, "whether dialogs go through the desktop's portals"},
+    {"GTK_USE_PORTAL", Preference,
+     "whether GTK 3's dialogs go through the desktop's portals (the app sets it while GTK starts: "
+     "settings_portal_switch)"},
     {"GTK_A11Y", Preference, "GTK 4's accessibility backend"},
     {"GTK_MEDIA", Preference, "GTK 4's media backend, among the installed ones"},
     {"GDK_BACKEND", Preference, "X11 or Wayland"},
@@ -124,7 +128,8 @@ constexpr EnvironmentEntry kTable[] = {
     {"G_MESSAGES_DEBUG", Diagnostics, "GLib's debug messages"},
     {"G_DEBUG", Diagnostics, "GLib's checks"},
     {"GOBJECT_DEBUG", Diagnostics, "GObject's checks"},
-    {"GDK_DEBUG", Diagnostics, "GDK's debug messages"},
+    {"GDK_DEBUG", Diagnostics,
+     "GDK's debug messages; GTK 4 also takes the flag \"portals\" from it (settings_portal_switch)"},
     {"GSK_DEBUG", Diagnostics, "GTK 4's renderer messages"},
     {"WEBKIT_DEBUG", Diagnostics, "the engine's log channels"},
     {"GST_DEBUG", Diagnostics, "GStreamer's log levels"},
@@ -142,6 +147,31 @@ constexpr ForcedVariable kForced[] = {
     {"MESA_SHADER_CACHE_DISABLE", "true", "Mesa keeps no shader cache in ~/.cache"},
     {"MESA_GLSL_CACHE_DISABLE", "true", "Mesa keeps no shader cache in ~/.cache (older name)"},
 };
+
+// GTK 3 reads the settings portal only when it runs in a sandbox or
+// GTK_USE_PORTAL is "1". GTK 4 ignores that variable and reads the portal
+// when GDK_DEBUG holds the flag "portals", which stays in force for the
+// whole run (GTK 4 also sends print and file dialogs to the portal then;
+// the app refuses both).
+constexpr SettingsPortalSwitch kGtk3PortalSwitch{"GTK_USE_PORTAL", "1", false,
+                                                 "GTK 3 reads the desktop's settings from the settings portal"};
+constexpr SettingsPortalSwitch kGtk4PortalSwitch{"GDK_DEBUG", "portals", true,
+                                                 "GTK 4 reads the desktop's settings from the settings portal"};
+
+constexpr PortalSetting kTextSize{"org.gnome.desktop.interface", "text-scaling-factor"};
+
+// The separators GLib's debug-flag parser takes between flags.
+constexpr std::string_view kFlagSeparators = ":;, \t";
+
+bool holds_flag(std::string_view list, std::string_view flag) {
+  while (!list.empty()) {
+    const size_t end = list.find_first_of(kFlagSeparators);
+    if (list.substr(0, end) == flag) return true;
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return false;
+}
 
 bool is_prefix_pattern(std::string_view pattern) { return pattern.ends_with('*'); }
 
@@ -188,5 +218,19 @@ VariableDecision decide_variable(std::string_view name, bool automation) {
 }
 
 std::span<const ForcedVariable> forced_variables() { return kForced; }
+
+SettingsPortalSwitch settings_portal_switch(Toolkit toolkit) {
+  return toolkit == Toolkit::Gtk4 ? kGtk4PortalSwitch : kGtk3PortalSwitch;
+}
+
+PortalSetting settings_portal_required_setting() { return kTextSize; }
+
+std::string settings_portal_value(const SettingsPortalSwitch& portal_switch, std::optional<std::string_view> held) {
+  const std::string_view value = portal_switch.value;
+  if (!portal_switch.joins_list || !held || held->find_first_not_of(kFlagSeparators) == std::string_view::npos)
+    return std::string(value);
+  if (holds_flag(*held, value)) return std::string(*held);
+  return std::string(*held) + "," + std::string(value);
+}
 
 }  // namespace orvalis

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "automation.h"
+#include "desktop_settings.h"
 #include "emoji.h"
 #include "environment.h"
 #include "menu.h"
@@ -64,7 +65,7 @@ Result<void> run(CommandHandler handler, AppContext context) {
   const std::string id(context.config.identifier);
   g_set_prgname(id.c_str());
   // GtkApplication would print its own warning and exit 1 without a display.
-  if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open a display"};
+  if (!gtk::open_display_with_desktop_settings()) return Error{"cannot open a display"};
   gdk_set_program_class(id.c_str());
   gtk::block_interactive_inspector();
   gtk::block_emoji_chooser();

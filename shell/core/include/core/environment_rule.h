@@ -14,7 +14,9 @@
 // Anything the table does not name is kept.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace orvalis {
@@ -66,5 +68,47 @@ struct ForcedVariable {
 // Variables the app sets for itself after the removals, whatever the
 // environment held.
 std::span<const ForcedVariable> forced_variables();
+
+// The toolkits a backend is built on.
+enum class Toolkit { Gtk3, Gtk4 };
+
+// The variable that makes a toolkit read the desktop's settings (font, text
+// size, theme, cursor size, animations) from the desktop's settings portal
+// (org.freedesktop.portal.Settings) when it opens a Wayland display. Without
+// it GTK reads them from GSettings, which the app keeps in memory
+// (GSETTINGS_BACKEND above), where they are the schemas' defaults; on X11
+// GTK reads them from XSETTINGS either way. A backend sets it only while its
+// toolkit opens the display, and only when the portal answers the text size
+// (settings_portal_required_setting): with no portal GTK prints a warning
+// and reads the defaults all the same. Then it
+// puts the variable back as the environment held it, so that the engine's
+// processes do not inherit it: GLib reads it too, and would move their
+// network monitor and proxy lookups onto the portal. (The backend also has
+// GLib in the app's own process decide before the switch is set.)
+struct SettingsPortalSwitch {
+  std::string_view name;
+  std::string_view value;
+  bool joins_list;  // the value is one flag added to a list of flags the variable may hold
+  std::string_view why;
+};
+
+SettingsPortalSwitch settings_portal_switch(Toolkit toolkit);
+
+// The setting the settings portal must answer before a toolkit is switched
+// to it: GTK 3 and GTK 4 derive the text resolution from the text size and,
+// reading the portal, have no default for it. A portal that lacks it (one
+// that answers no org.gnome.* setting at all, say) would leave GTK at 0 dpi,
+// and the engine then lays the page out without its styles.
+struct PortalSetting {
+  std::string_view schema;
+  std::string_view key;
+};
+
+PortalSetting settings_portal_required_setting();
+
+// The variable's value while the toolkit opens the display, given the value
+// the environment holds (nullopt: unset). A flag joins the held list unless
+// it is already in it; any other value replaces the held one.
+std::string settings_portal_value(const SettingsPortalSwitch& portal_switch, std::optional<std::string_view> held);
 
 }  // namespace orvalis
