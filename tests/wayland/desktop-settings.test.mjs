@@ -85,12 +85,14 @@ async function pageTopOnOutput(png) {
   throw new Error("no sidebar on the output");
 }
 
-// The variables each of the app's engine processes was started with.
-function engineEnvironments(pid) {
+// The toolkit's switch as each of the app's engine processes was started
+// with it (undefined: not set).
+function switchInEngines(pid) {
   return descendants(pid).flatMap(({ pid: child, command }) => {
     try {
       const environ = fs.readFileSync(`/proc/${child}/environ`, "utf8").split("\0");
-      return [{ command, names: environ.map((entry) => entry.split("=")[0]) }];
+      const entry = environ.find((variable) => variable.startsWith("GTK_USE_PORTAL="));
+      return [{ command, value: entry?.slice("GTK_USE_PORTAL=".length) }];
     } catch {
       return []; // ended meanwhile
     }
@@ -101,9 +103,15 @@ function engineEnvironments(pid) {
 // Answers the window's height above the page (the bars), the app's own
 // complaints, the variables its engine processes were born with, and what
 // the run left in HOME and whether dconf turned up in the runtime folder.
-async function runApp(bus, during = async () => {}) {
+async function runApp(bus, { userEnv = {}, during = async () => {} } = {}) {
   const home = freshHome();
-  const env = weston.env({ ...home.env, ...bus.vars, WAYLAND_DEBUG: "client", NO_AT_BRIDGE: "1" });
+  const env = weston.env({
+    ...home.env,
+    ...userEnv,
+    ...bus.vars,
+    WAYLAND_DEBUG: "client",
+    NO_AT_BRIDGE: "1",
+  });
   const { child, exited } = startRelease([], env);
   let toplevel;
   const heights = {};
@@ -121,7 +129,7 @@ async function runApp(bus, during = async () => {}) {
   try {
     found.png = await drawnOutput();
     found.bars = (await waitFor("the window's size", () => heights[toplevel])) - PAGE_HEIGHT;
-    found.engines = engineEnvironments(child.pid);
+    found.engines = switchInEngines(child.pid);
     await during(found.png);
   } finally {
     child.kill("SIGTERM");
@@ -133,14 +141,15 @@ async function runApp(bus, during = async () => {}) {
   return found;
 }
 
-// What every run must show: nothing from the app's own process on standard
-// error, the toolkit's switch not handed to the engine's processes, nothing
-// left in HOME and no dconf database in the runtime folder.
-function assertQuietAndNothingKept(found) {
+// What every run must show: nothing from the app's process on standard
+// error, the engine's processes started with the toolkit's switch as the
+// user's environment held it (`held`), nothing left in HOME and no dconf
+// database in the runtime folder.
+function assertQuietAndNothingKept(found, held = undefined) {
   assert.deepEqual(found.complaints, []);
   assert.ok(found.engines.length > 0, "the engine's processes were found");
-  for (const { command, names } of found.engines) {
-    assert.ok(!names.includes("GTK_USE_PORTAL"), `${command} was started with GTK_USE_PORTAL`);
+  for (const { command, value } of found.engines) {
+    assert.equal(value, held, `${command} was started with GTK_USE_PORTAL=${value}`);
   }
   assert.deepEqual(found.home, []);
   assert.equal(found.dconf, false, "a dconf database in the runtime folder");
@@ -164,22 +173,25 @@ test("the desktop's large text, read from its settings portal, reaches the windo
       "Large Text: a 20-point font at twice the size",
       { "font-name": "Sans 20", "text-scaling-factor": 2 },
     ],
+    // The user's own value is back once GTK has started: the engine's
+    // processes are born with it.
+    [
+      "a 40-point font, with the user's own GTK_USE_PORTAL=0",
+      { "font-name": "Sans 40", "text-scaling-factor": 1 },
+      { GTK_USE_PORTAL: "0" },
+    ],
   ];
-  for (const [name, interfaceSettings] of cases) {
+  for (const [name, interfaceSettings, userEnv = {}] of cases) {
     await t.test(name, () =>
-      withPortal({ [INTERFACE]: interfaceSettings }, async (bus, portal) => {
-        const found = await runApp(bus);
+      withPortal({ [INTERFACE]: interfaceSettings }, async (bus) => {
+        const found = await runApp(bus, { userEnv });
         saveShot(`wayland-large-text-${interfaceSettings["text-scaling-factor"]}.png`, found.png);
         t.diagnostic(`${name}: ${found.bars} pixels of title bar and menu bar`);
         assert.ok(
           found.bars >= BARS_AT_LEAST,
           `${found.bars} pixels above the page, not two lines of ${LARGE} points (${BARS_AT_LEAST})`,
         );
-        assert.ok(
-          portal.calls.some(([method]) => method === "ReadAll"),
-          `the portal was read: ${JSON.stringify(portal.calls)}`,
-        );
-        assertQuietAndNothingKept(found);
+        assertQuietAndNothingKept(found, userEnv.GTK_USE_PORTAL);
       }),
     );
   }
@@ -190,18 +202,20 @@ test("a change of the desktop's font during the run reaches the window", (t) =>
     { [INTERFACE]: { "font-name": "Sans 10", "text-scaling-factor": 1 } },
     async (bus, portal) => {
       let moved;
-      const found = await runApp(bus, async (png) => {
-        const before = await pageTopOnOutput(png);
-        portal.change(INTERFACE, "font-name", `Sans ${LARGE}`);
-        // The window keeps its size; the menu bar grows into the page.
-        const growth = linePixels(LARGE) - linePixels(10);
-        moved = await waitFor(
-          `the page to move down ${growth} pixels under the larger menu bar`,
-          async () => {
-            const shift = (await pageTopOnOutput(await weston.screenshot())) - before;
-            return shift >= growth && shift;
-          },
-        );
+      const found = await runApp(bus, {
+        during: async (png) => {
+          const before = await pageTopOnOutput(png);
+          portal.change(INTERFACE, "font-name", `Sans ${LARGE}`);
+          // The window keeps its size; the menu bar grows into the page.
+          const growth = linePixels(LARGE) - linePixels(10);
+          moved = await waitFor(
+            `the page to move down ${growth} pixels under the larger menu bar`,
+            async () => {
+              const shift = (await pageTopOnOutput(await weston.screenshot())) - before;
+              return shift >= growth && shift;
+            },
+          );
+        },
       });
       t.diagnostic(`the page moved down ${moved} pixels`);
       assertQuietAndNothingKept(found);

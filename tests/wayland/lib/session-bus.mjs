@@ -80,8 +80,8 @@ export async function startSessionBus() {
 }
 
 // The settings portal on `bus`, answering `settings`
-// ({ namespace: { key: value } }). `calls` are the calls it answered, in
-// order; `change` sets one value and announces it as the desktop does.
+// ({ namespace: { key: value } }). `change` sets one value and announces it
+// as the desktop does.
 export async function startSettingsPortal(bus, settings) {
   const child = spawn("/usr/bin/python3", [PORTAL, JSON.stringify(settings)], {
     env: { ...process.env, ...bus.vars },
@@ -90,11 +90,9 @@ export async function startSettingsPortal(bus, settings) {
   const life = owned(child);
   let log = "";
   child.stderr.on("data", (chunk) => (log += chunk));
-  const calls = [];
   let ready = false;
   readline.createInterface({ input: child.stdout }).on("line", (line) => {
     if (line === "ready") ready = true;
-    else calls.push(JSON.parse(line));
   });
   const stop = async () => {
     child.stdin.end();
@@ -110,7 +108,6 @@ export async function startSettingsPortal(bus, settings) {
     throw error;
   }
   return {
-    calls,
     change(namespace, key, value) {
       child.stdin.write(`${JSON.stringify([namespace, key, value])}\n`);
     },

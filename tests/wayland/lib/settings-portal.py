@@ -5,8 +5,7 @@
 # the settings given as JSON in argv[1]: {"namespace": {"key": "value"}}
 # (strings, numbers and booleans as GVariant s, d and b).
 #
-# Prints "ready" once the name is owned, then one JSON line per call it
-# answers: ["ReadAll", ["org.gnome.*"]]. Each JSON line on standard input,
+# Prints "ready" once the name is owned. Each JSON line on standard input,
 # ["namespace", "key", value], changes a setting and emits SettingChanged.
 # Ends when standard input closes.
 import json
@@ -59,10 +58,6 @@ def matches(namespace, patterns):
     return False
 
 
-def report(*call):
-    print(json.dumps(call), flush=True)
-
-
 settings = {
     namespace: {key: variant(value) for key, value in keys.items()}
     for namespace, keys in json.loads(sys.argv[1]).items()
@@ -71,7 +66,6 @@ settings = {
 
 def on_call(connection, sender, path, interface, method, parameters, invocation):
     args = parameters.unpack()
-    report(method, *args)
     if method == "ReadAll":
         chosen = {ns: keys for ns, keys in settings.items() if matches(ns, args[0])}
         invocation.return_value(GLib.Variant("(a{sa{sv}})", (chosen,)))
@@ -87,7 +81,6 @@ def on_call(connection, sender, path, interface, method, parameters, invocation)
 
 
 def on_property(connection, sender, path, interface, name):
-    report("Get", interface, name)
     return GLib.Variant("u", 1)
 
 
@@ -114,7 +107,6 @@ def on_input(channel, condition):
     bus.emit_signal(
         None, PATH, SETTINGS, "SettingChanged", GLib.Variant("(ssv)", (namespace, key, variant(value)))
     )
-    report("SettingChanged", namespace, key, value)
     return True
 
 
