@@ -18,8 +18,15 @@ let app;
 before(async () => (app = await launchApp()));
 after(async () => app?.close());
 
+// The text of a saved file; nothing for a name that is not (or no longer)
+// a file, such as the app's private folder of a download still being written.
 function contentOf(file) {
-  return fs.existsSync(file) ? fs.readFileSync(file, "utf8") : undefined;
+  try {
+    return fs.statSync(file).isFile() ? fs.readFileSync(file, "utf8") : undefined;
+  } catch (error) {
+    if (error.code === "ENOENT") return undefined;
+    throw error;
+  }
 }
 
 async function landed(file, text) {
@@ -45,9 +52,18 @@ test("a name with folders is saved by its last part inside the Download folder",
   assert.equal(fs.existsSync(path.join(app.home, "escape.csv")), false);
 });
 
-// Everything under the Download folder, as relative paths.
-const onDisk = (folder) =>
-  fs.existsSync(folder) ? fs.readdirSync(folder, { recursive: true }).sort() : [];
+// Everything under the Download folder, as relative paths. A download in
+// flight has a private folder there that goes when it ends: a listing that
+// meets one vanishing is taken again.
+function onDisk(folder) {
+  for (;;) {
+    try {
+      return fs.existsSync(folder) ? fs.readdirSync(folder, { recursive: true }).sort() : [];
+    } catch (error) {
+      if (error.code !== "ENOENT") throw error;
+    }
+  }
+}
 
 // The app's standard error as lines.
 const errorLines = () => app.stderr().split("\n");
