@@ -4,23 +4,9 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { openApp, startHarness } from "../lib/chromium.mjs";
 import { directives, expectedDirectives } from "../lib/policy.mjs";
+import { SCREENS } from "../lib/screens.mjs";
 
-const LABELS = [
-  "Dashboard",
-  "Deposit Planner",
-  "Strategy Selection",
-  "Risk Questionnaire",
-  "Covered Call Screener",
-  "Options Chain Simulator",
-  "Wheel Simulator",
-  "Backtesting",
-  "Robustness Report",
-  "Research Feed",
-  "Agent Monitor",
-  "Trade Recommendations",
-  "Local Data Manager",
-  "Settings",
-];
+const LABELS = SCREENS.map((screen) => screen.label);
 
 let harness;
 before(async () => {

@@ -12,6 +12,7 @@ import {
   layout,
   screensWiderThanWindow,
 } from "../lib/layout.mjs";
+import { pngSize } from "../lib/pixels.mjs";
 import { rimShare } from "../lib/sharpness.mjs";
 
 const SHOTS = path.join(ROOT, "build/screenshots");
@@ -45,7 +46,7 @@ test("GDK_SCALE=2: the screenshot has twice the pixels and text drawn at that re
   const two = await doubled.session.screenshot();
   fs.mkdirSync(SHOTS, { recursive: true });
   fs.writeFileSync(path.join(SHOTS, "x11-scale-2.png"), two);
-  assert.deepEqual([two.readUInt32BE(16), two.readUInt32BE(20)], [2560, 1720]);
+  assert.deepEqual(pngSize(two), [2560, 1720]);
   const crop = [x * 2, y * 2, width * 2, height * 2];
   const sharp = rimShare(two, crop);
   const upscaled = rimShare(one, crop, 2);

@@ -8,6 +8,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { launchApp, ROOT } from "./lib/app.mjs";
 import { paintedScreenshot } from "../lib/layout.mjs";
+import { pngSize } from "../lib/pixels.mjs";
 import { problems, shownScreen, sidebarEntries, watchProblems } from "../lib/page.mjs";
 import { SCREENS } from "../lib/screens.mjs";
 
@@ -20,14 +21,11 @@ before(async () => {
 });
 after(async () => app?.close());
 
-// Width and height of a PNG, from its header chunk.
-const pngSize = (png) => ({ width: png.readUInt32BE(16), height: png.readUInt32BE(20) });
-
 // The page at 1280x860, scrolled down by `top` pixels.
 async function screenshot(session, top) {
   await session.execute("window.scrollTo(0, arguments[0]);", [top]);
   const png = await paintedScreenshot(session);
-  assert.deepEqual(pngSize(png), { width: 1280, height: 860 });
+  assert.deepEqual(pngSize(png), [1280, 860]);
   return png;
 }
 
