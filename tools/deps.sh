@@ -13,7 +13,7 @@ PACKAGES=(
   nodejs npm
   xvfb xauth dbus x11-utils xdotool imagemagick procps
   webkit2gtk-driver chromium
-  at-spi2-core python3-pyatspi python3-gi gir1.2-gtk-3.0 fonts-inter fontconfig
+  at-spi2-core python3-pyatspi python3-gi gir1.2-gtk-3.0 gir1.2-webkit2-4.1 fonts-inter fontconfig
   strace desktop-file-utils appstream dpkg-dev file binutils lintian
   weston wlr-randr openbox
 )

@@ -3,6 +3,14 @@
 // drag source; xdotool drags it onto the app's window and lets go. The
 // window must not take the drop, the loopback listener that the dropped
 // content names must receive nothing, and the app's page stays as it was.
+//
+// The control: the same drags onto a plain WebKitGTK view
+// (lib/plain-web-view.py) are taken there, load the dropped page or
+// address, and reach the listener, so the app's refusal is not a drag
+// that never happened. That view shows a local page: from a page of the
+// app's scheme the engine itself would not open a dropped file (an
+// address it would); the app's window refuses both before that, as no
+// drop target.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
@@ -12,6 +20,7 @@ import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
 import { appWindow, launchApp, waitFor } from "./lib/app.mjs";
 import { startListener } from "./lib/listener.mjs";
+import { startPlainWebView } from "./lib/plain-web-view.mjs";
 import { xdotool } from "../lib/x11.mjs";
 
 const DRAG_SOURCE = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/drag-source.py");
@@ -55,10 +64,24 @@ async function startDragSource(uri) {
   };
 }
 
-// Drags from the source onto the middle of the app's page, moves once more
-// there once the source knows it is over the app's window (a drop target
+// What is dropped: a file:// page that loads an image from `listener`, and
+// the listener's own address; with the request each makes when loaded.
+function droppedUris(listener) {
+  const page = path.join(folder, `dropped-${listener.origin.split(":").at(-1)}.html`);
+  fs.writeFileSync(
+    page,
+    `<!doctype html><img src="${listener.url("from-dropped-file")}"><p>dropped</p>`,
+  );
+  return [
+    { uri: `file://${page}`, request: "GET /from-dropped-file" },
+    { uri: listener.url("dropped-address"), request: "GET /dropped-address" },
+  ];
+}
+
+// Drags from the source onto the middle of a 1280x860 window, moves once
+// more there once the source knows it is over that window (a drop target
 // asks for the data as the pointer moves over it), and lets go.
-async function dragOntoApp(source, window) {
+async function dragOnto(source, window) {
   const [x, y] = SOURCE_AT.map((v) => v + 40);
   await xdotool("mousemove", x, y, "mousedown", 1);
   for (const step of [10, 20, 40]) await xdotool("mousemove", x - step, y);
@@ -69,17 +92,39 @@ async function dragOntoApp(source, window) {
   return source.line("end ");
 }
 
+test("control: the same drops onto a plain WebKitGTK view are taken and load what was dropped", async (t) => {
+  const own = await startListener();
+  t.after(() => own.close());
+  const start = path.join(folder, "start.html");
+  fs.writeFileSync(start, "<!doctype html><p>start</p>");
+  for (const { uri, request } of droppedUris(own)) {
+    const view = await startPlainWebView({ page: `file://${start}` });
+    try {
+      const source = await startDragSource(uri);
+      try {
+        const end = await dragOnto(source, String(Number(view.window)));
+        assert.deepEqual(
+          { end, asked: source.lines.includes("data-requested") },
+          { end: "end dropped", asked: true },
+          uri,
+        );
+      } finally {
+        await source.stop();
+      }
+      await view.line(`uri ${uri}`);
+      await waitFor(`${request} at the listener`, () => own.requests.includes(request));
+    } finally {
+      await view.stop();
+    }
+  }
+});
+
 test("a dropped file:// page or http:// address is not taken, loads nothing and leaves the page", async () => {
-  const page = path.join(folder, "dropped.html");
-  fs.writeFileSync(
-    page,
-    `<!doctype html><img src="${listener.url("from-dropped-file")}"><p>dropped</p>`,
-  );
   const window = String(Number(await appWindow()));
-  for (const uri of [`file://${page}`, listener.url("dropped-address")]) {
+  for (const { uri } of droppedUris(listener)) {
     const source = await startDragSource(uri);
     try {
-      const end = await dragOntoApp(source, window);
+      const end = await dragOnto(source, window);
       assert.deepEqual(
         { end, lines: source.lines.filter((l) => l === "data-requested") },
         { end: "end failed-no-target", lines: [] },

@@ -11,6 +11,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { appWindow, inPage, launchApp, visibleWindows, windowPid } from "./lib/app.mjs";
+import { startPlainWebView } from "./lib/plain-web-view.mjs";
 
 let app;
 let pid;
@@ -20,19 +21,71 @@ before(async () => {
 });
 after(async () => app?.close());
 
+// Each request a page may make, with what the app's page gets and what a
+// plain WebKitGTK view that allows every permission gets (the control): a
+// request that reaches the engine's decision there names the permission
+// it asked for.
+const REQUESTS = [
+  {
+    what: "notifications",
+    ask: "Notification.requestPermission()",
+    app: "denied",
+    plain: { outcome: /^granted$/, asked: "WebKitNotificationPermissionRequest" },
+  },
+  {
+    what: "location",
+    ask: `new Promise((resolve) => navigator.geolocation.getCurrentPosition(
+       () => resolve("position"), (error) => resolve("refused: code " + error.code)))`,
+    app: "refused: code 1",
+    // Allowed, it has a position, or none (code 2) where the machine has no
+    // location service; refused is code 1.
+    plain: { outcome: /^(position|refused: code 2)$/, asked: "WebKitGeolocationPermissionRequest" },
+  },
+  {
+    what: "microphone",
+    ask: `navigator.mediaDevices ? settle(navigator.mediaDevices.getUserMedia({ audio: true })) : "no media devices"`,
+    app: "no media devices",
+    plain: {
+      outcome: /^granted: \[object MediaStream\]$/,
+      asked: "WebKitUserMediaPermissionRequest",
+    },
+  },
+  {
+    what: "device list",
+    ask: `navigator.mediaDevices ? settle(navigator.mediaDevices.enumerateDevices().then((d) => d.length)) : "no media devices"`,
+    app: "no media devices",
+    plain: { outcome: /^granted: [1-9]/ },
+  },
+];
+
+// All the requests at once, in a page; ends with done(outcomes).
+const ASK_ALL = `const settle = (promise) => promise.then((v) => "granted: " + v, (e) => "refused: " + e.name);
+  Promise.all([${REQUESTS.map((r) => r.ask).join(", ")}]).then(done);`;
+
+// The plain view keeps the engine's data in a HOME of its own, as a browser
+// does: in the app's ephemeral session the engine denies notifications
+// without asking, one of the two reasons the app's page gets "denied".
+test("control: the same requests in a plain WebKitGTK view reach the engine's decision and are granted", async () => {
+  const view = await startPlainWebView({ script: ASK_ALL });
+  try {
+    const outcomes = JSON.parse((await view.line("result ")).slice("result ".length));
+    const asked = view.lines.filter((l) => l.startsWith("permission ")).map((l) => l.split(" ")[1]);
+    for (const [i, { what, plain }] of REQUESTS.entries()) {
+      assert.match(outcomes[i], plain.outcome, what);
+      if (plain.asked)
+        assert.ok(asked.includes(plain.asked), `${what}: ${plain.asked} in ${asked}`);
+    }
+  } finally {
+    await view.stop();
+  }
+});
+
 test("permission requests are denied", async () => {
-  const outcomes = await inPage(
-    app.session,
-    `const settle = (promise) => promise.then((v) => "granted: " + v, (e) => "refused: " + e.name);
-     Promise.all([
-       Notification.requestPermission(),
-       new Promise((resolve) => navigator.geolocation.getCurrentPosition(
-         () => resolve("position"), (error) => resolve("refused: code " + error.code))),
-       navigator.mediaDevices ? settle(navigator.mediaDevices.getUserMedia({ audio: true })) : "no media devices",
-       navigator.mediaDevices ? settle(navigator.mediaDevices.enumerateDevices().then((d) => d.length)) : "no media devices",
-     ]).then(done);`,
+  const outcomes = await inPage(app.session, ASK_ALL);
+  assert.deepEqual(
+    outcomes,
+    REQUESTS.map((r) => r.app),
   );
-  assert.deepEqual(outcomes, ["denied", "refused: code 1", "no media devices", "no media devices"]);
   assert.equal((await visibleWindows(pid)).length, 1);
 });
 
