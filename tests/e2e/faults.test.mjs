@@ -1,5 +1,5 @@
 // Faults survived: the web process dies under the page, and a download
-// cannot be written. The window comes back with the Dashboard, and a failed
+// cannot be written, or the app is ended by a signal while it is. The window comes back with the Dashboard, and a failed
 // download leaves nothing behind, the page as it was, and one line on
 // standard error.
 import assert from "node:assert/strict";
@@ -223,6 +223,45 @@ test("the network process killed while it writes an export: no file, and one lin
   }
   assert.equal(notSavedLines(killed, exported.fileName).length, 1, "one line, also after the end");
 });
+
+// The app is ended by a signal (a logout's SIGHUP, `kill`'s SIGTERM, Ctrl+C's
+// SIGINT) while the engine is held in the export's open: it ends as Quit
+// does, with status 0, the files made for the export go, and one line says
+// it was not saved.
+for (const signal of ["SIGTERM", "SIGINT", "SIGHUP"]) {
+  test(`${signal} while an export is written: status 0, no file, and one line says so`, async () => {
+    const ending = await launchApp();
+    const [exported] = EXPORTS;
+    let leftBehind;
+    let status;
+    try {
+      const writer = await waitFor("the app's network process", () =>
+        networkProcessOf(ending.home),
+      );
+      const opens = await holdFileOpens(writer, path.join(ending.home, "strace.log"));
+      try {
+        await clickExport(ending.session, exported);
+        const held = await opens.opening(exported.fileName);
+        assert.match(path.basename(path.dirname(held)), /^\.orvalis-download-/);
+        assert.ok(fs.existsSync(path.dirname(held)), "the private folder, before the signal");
+        process.kill(appOf(writer), signal);
+        status = await within(ending.exitStatus(), `the app to end after ${signal}`);
+      } finally {
+        await opens.release();
+      }
+      // The writer, let go after the app's end, finds nowhere to write.
+      await waitFor("the network process to end", () => !networkProcessOf(ending.home));
+      leftBehind = everythingIn(ending.downloads);
+    } finally {
+      await ending.close();
+    }
+    assert.equal(status, 0);
+    assert.deepEqual(leftBehind, []);
+    assert.deepEqual(notSavedLines(ending, exported.fileName), [
+      `orvalis: download not saved: ${exported.fileName}: the app ended before it was written`,
+    ]);
+  });
+}
 
 // A Download folder on a file system with no room left (a 64 KiB tmpfs,
 // filled): the engine says only "Load request cancelled"; the line must

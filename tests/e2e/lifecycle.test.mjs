@@ -2,6 +2,7 @@
 // output, arguments, and a missing display.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import fs from "node:fs";
 import net from "node:net";
 import { test } from "node:test";
 import {
@@ -11,6 +12,7 @@ import {
   pageDrawn,
   pageTop,
   pressKeys,
+  RELEASE_BINARY,
   startRelease,
   waitFor,
   windowIcons,
@@ -98,6 +100,57 @@ test("without a display the app reports the failure and ends with status 101", a
     home.remove();
   }
 });
+
+// The signals of a logout, `kill` and Ctrl+C in a terminal, by number. Each
+// ends the app as Quit does (what that leaves on disk is in
+// faults.test.mjs); one ignored when the app was started (nohup ignores
+// SIGHUP) stays ignored. Read from the kernel's record of the process.
+const TERMINATION = { SIGHUP: 1, SIGINT: 2, SIGTERM: 15 };
+
+function dispositions(pid) {
+  const status = fs.readFileSync(`/proc/${pid}/status`, "utf8");
+  const mask = (name) => BigInt(`0x${new RegExp(`^${name}:\\s*(\\w+)$`, "m").exec(status)[1]}`);
+  const [ignored, caught] = [mask("SigIgn"), mask("SigCgt")];
+  return Object.fromEntries(
+    Object.entries(TERMINATION).map(([name, number]) => {
+      const bit = 1n << BigInt(number - 1);
+      return [name, ignored & bit ? "ignored" : caught & bit ? "caught" : "default"];
+    }),
+  );
+}
+
+for (const ignored of Object.keys(TERMINATION)) {
+  test(`started with ${ignored} ignored, the app keeps it so; the other two end it with status 0`, async () => {
+    const home = freshHome();
+    const child = spawn("env", [`--ignore-signal=${ignored}`, RELEASE_BINARY], {
+      env: home.env,
+      stdio: ["ignore", "pipe", "inherit"],
+    });
+    let stdout = "";
+    child.stdout.on("data", (chunk) => (stdout += chunk));
+    const exited = new Promise((resolve) =>
+      child.once("exit", (code, signal) => resolve({ code, signal })),
+    );
+    try {
+      await findWindow(child.pid);
+      const names = Object.keys(TERMINATION);
+      assert.deepEqual(
+        dispositions(child.pid),
+        Object.fromEntries(names.map((name) => [name, name === ignored ? "ignored" : "caught"])),
+      );
+      const other = names.find((name) => name !== ignored);
+      child.kill(other);
+      assert.deepEqual(await within(exited, `the app to end after ${other}`), {
+        code: 0,
+        signal: null,
+      });
+      assert.equal(stdout, "");
+    } finally {
+      child.kill("SIGKILL");
+      home.remove();
+    }
+  });
+}
 
 // Whether anything accepts a TCP connection on the port.
 function listening(port) {
