@@ -1,7 +1,7 @@
 // Faults survived: the web process dies under the page, and a download
-// cannot be written, or the app is ended by a signal while it is. The window comes back with the Dashboard, and a failed
-// download leaves nothing behind, the page as it was, and one line on
-// standard error.
+// cannot be written, or the app is ended by a signal while it is. The
+// window comes back with the Dashboard, and a failed download leaves
+// nothing behind, the page as it was, and one line on standard error.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
