@@ -1,5 +1,8 @@
 // What a page may ask of the desktop is refused, and no dialog or window
-// opens over the app: permissions and full screen. (Printing and file
+// opens over the app: permissions and full screen. The controls make the
+// same requests in a plain WebKitGTK view (lib/plain-web-view.py), where
+// they are granted, so the app's refusals are not requests that never
+// reached the engine. (Printing and file
 // choosers are refused in the code too; on a test display without a print
 // backend or a file-chooser portal the engine opens nothing for them even
 // unrefused, so no test here could tell.)
@@ -10,8 +13,9 @@
 // own-pages.test.mjs.)
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { appWindow, inPage, launchApp, visibleWindows, windowPid } from "./lib/app.mjs";
+import { appWindow, inPage, launchApp, visibleWindows, waitFor, windowPid } from "./lib/app.mjs";
 import { startPlainWebView } from "./lib/plain-web-view.mjs";
+import { xdotool } from "../lib/x11.mjs";
 
 let app;
 let pid;
@@ -89,16 +93,42 @@ test("permission requests are denied", async () => {
   assert.equal((await visibleWindows(pid)).length, 1);
 });
 
-// A user's click on the page asks for full screen, as a page would.
+// A user's click on `button` asks for full screen, as a page would: the
+// outcome, once clicked.
+const FULL_SCREEN_ON_CLICK = `new Promise((resolve) => button.addEventListener("click", () => {
+    if (!document.documentElement.requestFullscreen) return resolve("no full screen");
+    document.documentElement.requestFullscreen().then(() => resolve("entered"), (e) => resolve("refused: " + e.name));
+  }, { once: true }))`;
+
+// The same click in the plain view, with the engine's defaults, enters full
+// screen: the app's view is refused a request that does reach the engine.
+// The click is pressed again until the outcome is there (the first may come
+// before the button).
+test("control: the same click in a plain WebKitGTK view enters full screen", async () => {
+  const view = await startPlainWebView({
+    script: `const button = document.createElement("button");
+      button.style = "position: fixed; inset: 0; width: 100%; height: 100%";
+      document.body.prepend(button);
+      ${FULL_SCREEN_ON_CLICK}.then((r) => done([r, document.fullscreenElement?.localName ?? null]));`,
+  });
+  try {
+    const result = await waitFor("the outcome of the click", async () => {
+      const line = view.lines.find((l) => l.startsWith("result "));
+      if (!line) await xdotool("mousemove", "--window", view.window, 640, 430, "click", 1);
+      return line;
+    });
+    assert.deepEqual(JSON.parse(result.slice("result ".length)), ["entered", "html"]);
+  } finally {
+    await view.stop();
+  }
+});
+
 test("full screen asked for by the page is refused", async () => {
   const button = await app.session.execute(
     `const button = document.createElement("button");
      button.id = "test-fullscreen-button";
      button.textContent = "full screen";
-     window.__fullscreen = new Promise((resolve) => button.addEventListener("click", () => {
-       if (!document.documentElement.requestFullscreen) return resolve("no full screen");
-       document.documentElement.requestFullscreen().then(() => resolve("entered"), (e) => resolve("refused: " + e.name));
-     }));
+     window.__fullscreen = ${FULL_SCREEN_ON_CLICK};
      document.body.prepend(button);
      return button;`,
   );
