@@ -2,11 +2,16 @@
 // field of the page: the keys after them still reach the field. A chooser
 // would take the keyboard for its search entry, and the recent emoji it
 // keeps would be stored in the desktop's settings.
+//
+// The control: the same keys in a field of a plain WebKitGTK view
+// (lib/plain-web-view.py) do open the chooser there, so the app's field
+// getting the next key is not a shortcut that never reached GTK.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
 import { after, before, test } from "node:test";
 import { appWindow, launchApp, waitFor } from "./lib/app.mjs";
+import { startPlainWebView } from "./lib/plain-web-view.mjs";
 import { field, sidebarEntries, valueOf } from "../lib/page.mjs";
 import { WAIT_MS } from "../lib/wait.mjs";
 import { Session } from "../lib/webdriver.mjs";
@@ -17,7 +22,34 @@ let app;
 before(async () => (app = await launchApp()));
 after(async () => app?.close());
 
-for (const shortcut of ["ctrl+period", "ctrl+semicolon"]) {
+const SHORTCUTS = ["ctrl+period", "ctrl+semicolon"];
+
+// In the plain view the "7" after the shortcut goes to the chooser's search
+// entry; Escape closes the chooser, and the "8" after it reaches the field,
+// which reports its value once it holds an 8.
+for (const shortcut of SHORTCUTS) {
+  test(`control: ${shortcut} in a field of a plain WebKitGTK view opens the chooser, which takes the next key`, async () => {
+    const view = await startPlainWebView({
+      script: `const input = document.createElement("input");
+        document.body.prepend(input);
+        input.focus();
+        input.addEventListener("input", () => input.value.includes("8") && done(input.value));`,
+    });
+    try {
+      await run("xdotool", ["windowfocus", "--sync", view.window], { timeout: WAIT_MS });
+      await run(
+        "xdotool",
+        ["key", "--window", view.window, "--clearmodifiers", shortcut, "7", "Escape", "8"],
+        { timeout: WAIT_MS },
+      );
+      assert.equal(await view.line("result "), 'result "8"');
+    } finally {
+      await view.stop();
+    }
+  });
+}
+
+for (const shortcut of SHORTCUTS) {
   test(`${shortcut} in a field opens no chooser: the next key reaches the field`, async () => {
     const entries = await sidebarEntries(app.session);
     await app.session.click(entries.get("Deposit Planner"));
