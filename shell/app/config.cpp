@@ -38,6 +38,7 @@ WindowSpec main_window() {
       .devtools = false,
       .incognito = false,
       .accept_downloads = true,
+      .page_background = {0xf6, 0xf4, 0xee},
   };
 }
 

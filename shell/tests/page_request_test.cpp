@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/page_request.h"
 #include "support.h"
 
@@ -13,6 +18,16 @@ using test::text_of;
 constexpr std::string_view kOrigin = "orvalis://localhost";
 
 enum class Served { Document, Script, Stylesheet };
+
+// The answer goes out with its content type as a header (fetch() reads it
+// from there) and, for a document, its policy; nothing else.
+void expect_headers(const PageAnswer& answer, std::string_view content_type, const std::optional<std::string>& csp) {
+  std::vector<std::pair<std::string, std::string>> expected{{"Content-Type", std::string(content_type)}};
+  if (csp) expected.emplace_back("Content-Security-Policy", *csp);
+  std::vector<std::pair<std::string, std::string>> sent;
+  for (const ResponseHeader& header : response_headers(answer)) sent.emplace_back(header.name, header.value);
+  EXPECT_EQ(sent, expected);
+}
 
 TEST(PageRequest, EveryUrlAnswersOneOfTheThreeBuiltFiles) {
   const std::string js = test::embedded_key_ending(".js");
@@ -61,11 +76,13 @@ TEST(PageRequest, EveryUrlAnswersOneOfTheThreeBuiltFiles) {
     SCOPED_TRACE(c.url);
     const PageAnswer answer = answer_page_request(bundle, config, c.url);
     EXPECT_EQ(answer.status, 200);
+    EXPECT_EQ(answer.reason, "OK");
     switch (c.served) {
       case Served::Document:
         EXPECT_EQ(answer.content_type, "text/html");
         EXPECT_EQ(text_of(answer.body), document);
         EXPECT_EQ(answer.csp, policy);
+        expect_headers(answer, "text/html", policy);
         break;
       case Served::Script:
         EXPECT_EQ(answer.content_type, "text/javascript");
@@ -76,6 +93,7 @@ TEST(PageRequest, EveryUrlAnswersOneOfTheThreeBuiltFiles) {
         EXPECT_EQ(answer.content_type, "text/css");
         EXPECT_EQ(text_of(answer.body), read_dist_file(css));
         EXPECT_FALSE(answer.csp);
+        expect_headers(answer, "text/css", std::nullopt);
         break;
     }
   }
@@ -133,7 +151,9 @@ TEST(PageRequest, WithoutAUsableDocumentAnswers500WithTheMappedPath) {
   for (const Case& c : cases) {
     const PageAnswer answer = answer_page_request(c.bundle.bundle(), config, c.url);
     EXPECT_EQ(answer.status, 500) << c.url;
+    EXPECT_EQ(answer.reason, "Internal Server Error") << c.url;
     EXPECT_EQ(answer.content_type, "text/plain") << c.url;
+    expect_headers(answer, "text/plain", std::nullopt);
     EXPECT_EQ(text_of(answer.body), c.body) << c.url;
     EXPECT_FALSE(answer.csp) << c.url;
   }

@@ -78,6 +78,12 @@ std::string request_path(std::string_view url) {
   return decoded;
 }
 
+std::vector<ResponseHeader> response_headers(const PageAnswer& answer) {
+  std::vector<ResponseHeader> headers{{"Content-Type", answer.content_type}};
+  if (answer.csp) headers.push_back({"Content-Security-Policy", *answer.csp});
+  return headers;
+}
+
 PageAnswer answer_page_request(const AssetBundle& bundle, const AppConfig& config, std::string_view url) {
   const std::string path = request_path(url);
   const std::string key = path.starts_with('/') ? path : "/" + path;
@@ -86,6 +92,7 @@ PageAnswer answer_page_request(const AssetBundle& bundle, const AppConfig& confi
   if (!found) {
     return PageAnswer{
         .status = 500,
+        .reason = "Internal Server Error",
         .content_type = "text/plain",
         .body = bytes_of("asset not found: " + path),
         .csp = std::nullopt,

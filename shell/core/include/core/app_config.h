@@ -3,10 +3,15 @@
 // with constants, nothing is read at run time.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace orvalis {
+
+struct Rgb {
+  std::uint8_t red, green, blue;
+};
 
 // The window `main`. Sizes are logical pixels.
 struct WindowSpec {
@@ -27,6 +32,10 @@ struct WindowSpec {
   bool devtools;
   bool incognito;
   bool accept_downloads;
+  // What the window and its view show from the moment the window maps
+  // until the page's first paint: the page's own background, so that no
+  // other colour flashes in between.
+  Rgb page_background;
 };
 
 struct AppConfig {

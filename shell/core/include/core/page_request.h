@@ -14,10 +14,21 @@ namespace orvalis {
 
 struct PageAnswer {
   int status = 200;
-  std::string content_type;  // "text/html", "text/css", "text/javascript", "text/plain"
+  std::string_view reason = "OK";  // the status line's phrase
+  std::string content_type;        // "text/html", "text/css", "text/javascript", "text/plain"
   std::vector<std::uint8_t> body;
   std::optional<std::string> csp;  // set for documents only
 };
+
+struct ResponseHeader {
+  std::string_view name;
+  std::string_view value;
+};
+
+// The headers the answer goes out with, in order: its content type (which
+// the page's fetch() reads as a header) and, for a document, its policy.
+// They point into `answer`.
+std::vector<ResponseHeader> response_headers(const PageAnswer& answer);
 
 // Steps 1-5 of request mapping: the decoded path without its leading "/"
 // ("index.html" for the bare origin).
