@@ -66,7 +66,8 @@ check "metainfo launches the desktop entry" \
 
 # --- The shipped executable ---------------------------------------------------
 
-no_dev_address() { ! grep -aqF "127.0.0.1:1420" "$1"; }
+dev_port=$(node -p 'require("./package.json").config.devPort')
+no_dev_address() { ! grep -aqF "127.0.0.1:$dev_port" "$1"; }
 check "release executable has no trace of the development server" no_dev_address "$release/orvalis"
 check "the app's own object files carry the IBT and SHSTK property (-fcf-protection)" \
   objects_marked_for_cet "$release"

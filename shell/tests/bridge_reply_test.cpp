@@ -8,6 +8,7 @@
 #include "core/bridge_scripts.h"
 #include "core/command_dispatch.h"
 #include "core/permission_table.h"
+#include "support.h"
 
 namespace orvalis {
 namespace {
@@ -24,7 +25,7 @@ std::string call(std::string_view cmd) {
 // Success crosses as the JSON text itself; failure as the error text in a
 // JSON string, so that a NUL in it reaches the relay whole.
 TEST(RelayReply, SuccessIsTheBodyFailureIsTheQuotedErrorText) {
-  const PermissionTable permissions = make_permission_table();
+  const PermissionTable permissions = test::permission_table();
   struct Case {
     std::string text;
     bool ok;
@@ -37,7 +38,7 @@ TEST(RelayReply, SuccessIsTheBodyFailureIsTheQuotedErrorText) {
       {"[]", false, R"("invalid bridge message: expected an object at offset 0")"},
   };
   for (const Case& c : cases) {
-    const RelayReply reply = answer_relay_text(c.text, "main", permissions, answers_ping);
+    const RelayReply reply = answer_relay_text(c.text, {"main", permissions, test::kShippedOrigins}, answers_ping);
     EXPECT_EQ(reply.ok, c.ok) << c.text;
     EXPECT_EQ(reply.text, c.sent) << c.text;
   }

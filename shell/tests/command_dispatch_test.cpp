@@ -7,6 +7,7 @@
 
 #include "core/command_dispatch.h"
 #include "core/json_text.h"
+#include "support.h"
 
 namespace orvalis {
 namespace {
@@ -97,7 +98,7 @@ TEST(DispatchCommand, RoutesByNameOriginAndPermission) {
       {{"local_security", "", ""}, false, "Command local_security not allowed by ACL", 0},
   };
 
-  const PermissionTable permissions = make_permission_table();
+  const PermissionTable permissions = test::permission_table();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.call.name + " from " + c.call.url + " (" + c.call.origin + ") in " + c.call.window);
     int calls = 0;
@@ -106,7 +107,7 @@ TEST(DispatchCommand, RoutesByNameOriginAndPermission) {
       return security_posture_handler(name, args);
     };
     const BridgeMessage message{c.call.name, c.call.url, c.call.origin, R"({"ignored":true})"};
-    const CommandReply reply = dispatch_command(message, c.call.window, permissions, handler);
+    const CommandReply reply = dispatch_command(message, {c.call.window, permissions, test::kShippedOrigins}, handler);
     EXPECT_EQ(reply.ok(), c.ok);
     EXPECT_EQ(reply_text(reply), c.body);
     EXPECT_EQ(calls, c.handler_calls);
@@ -114,11 +115,12 @@ TEST(DispatchCommand, RoutesByNameOriginAndPermission) {
 }
 
 TEST(DispatchCommand, RepeatedCallsGetIdenticalReplies) {
-  const PermissionTable permissions = make_permission_table();
+  const PermissionTable permissions = test::permission_table();
   const BridgeMessage message{"local_security_posture", "orvalis://localhost/index.html", "orvalis://localhost",
                               "null"};
   for (int i = 0; i < 10; ++i) {
-    const CommandReply reply = dispatch_command(message, "main", permissions, security_posture_handler);
+    const CommandReply reply =
+        dispatch_command(message, {"main", permissions, test::kShippedOrigins}, security_posture_handler);
     EXPECT_TRUE(reply.ok());
     EXPECT_EQ(reply_text(reply), kPosture);
   }
@@ -237,7 +239,7 @@ std::string posture_call_of_size(std::size_t size) {
 
 TEST(AnswerBridgeMessage, RefusesATextOverOneMebibyteUnreadAndAnswersUpToIt) {
   constexpr std::size_t kMiB = 1048576;
-  const PermissionTable permissions = make_permission_table();
+  const PermissionTable permissions = test::permission_table();
   struct Case {
     std::string text;
     bool ok;
@@ -258,7 +260,7 @@ TEST(AnswerBridgeMessage, RefusesATextOverOneMebibyteUnreadAndAnswersUpToIt) {
       ++calls;
       return security_posture_handler(name, args);
     };
-    const CommandReply reply = answer_bridge_message(c.text, "main", permissions, handler);
+    const CommandReply reply = answer_bridge_message(c.text, {"main", permissions, test::kShippedOrigins}, handler);
     EXPECT_EQ(reply.ok(), c.ok) << c.text.size();
     if (c.body.ends_with(": ")) {
       EXPECT_TRUE(reply_text(reply).starts_with(c.body)) << reply_text(reply);
@@ -269,17 +271,15 @@ TEST(AnswerBridgeMessage, RefusesATextOverOneMebibyteUnreadAndAnswersUpToIt) {
   }
   // The limit is on the text, not on the call: a refused message leaves the
   // next one to be answered as usual.
-  EXPECT_EQ(reply_text(answer_bridge_message(posture_call_of_size(200), "main", permissions, security_posture_handler)),
+  EXPECT_EQ(reply_text(answer_bridge_message(posture_call_of_size(200), {"main", permissions, test::kShippedOrigins},
+                                             security_posture_handler)),
             kPosture);
 }
 
-// The dev server's page is the app's own only in a build made for make dev
-// (make test-cpp-dev runs these on one); the shipped build neither knows the
-// address nor accepts its origin. Look-alikes are refused in both. Which
-// build this is comes from the preset that built the tests
-// (ORVALIS_TEST_EXPECT_DEV_BUILD), not from the code under test.
-TEST(IsOwnOrigin, DevServerPageOnlyInADevelopmentBuild) {
-  const bool dev_build = ORVALIS_TEST_EXPECT_DEV_BUILD;
+// The dev server's page is the app's own only when the app's origins name
+// it, as a development build's do; the shipped build's name no dev server
+// and accept none. Look-alikes are refused in both.
+TEST(IsOwnOrigin, DevServerPageOnlyWithADevOrigin) {
   struct Case {
     std::string_view url;
     std::string_view origin;
@@ -303,25 +303,30 @@ TEST(IsOwnOrigin, DevServerPageOnlyInADevelopmentBuild) {
       {"", "", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(is_own_origin(c.url, c.origin), dev_build && c.own_in_dev_build) << c.url << " (" << c.origin << ")";
+    EXPECT_FALSE(is_own_origin(c.url, c.origin, test::kShippedOrigins)) << c.url << " (" << c.origin << ")";
+    EXPECT_EQ(is_own_origin(c.url, c.origin, test::kDevOrigins), c.own_in_dev_build)
+        << c.url << " (" << c.origin << ")";
   }
 }
 
 // What the dev server's page and a page of another port get from the
-// dispatcher: the application command answers only the former, and only in
-// a development build.
-TEST(DispatchCommand, DevServerPageIsAnsweredOnlyInADevelopmentBuild) {
-  const bool dev_build = ORVALIS_TEST_EXPECT_DEV_BUILD;
-  const PermissionTable permissions = make_permission_table();
-  const BridgeMessage dev_page{"local_security_posture", "http://127.0.0.1:1420/", "http://127.0.0.1:1420", "null"};
-  const CommandReply reply = dispatch_command(dev_page, "main", permissions, security_posture_handler);
-  EXPECT_EQ(reply.ok(), dev_build);
-  EXPECT_EQ(reply_text(reply), dev_build ? std::string(kPosture) : "Command local_security_posture not allowed by ACL");
+// dispatcher: the application command answers only the former, and only
+// with a dev origin.
+TEST(DispatchCommand, DevServerPageIsAnsweredOnlyWithADevOrigin) {
+  const PermissionTable permissions = test::permission_table();
+  for (const bool dev_build : {false, true}) {
+    const BridgeScope scope{"main", permissions, dev_build ? test::kDevOrigins : test::kShippedOrigins};
+    const BridgeMessage dev_page{"local_security_posture", "http://127.0.0.1:1420/", "http://127.0.0.1:1420", "null"};
+    const CommandReply reply = dispatch_command(dev_page, scope, security_posture_handler);
+    EXPECT_EQ(reply.ok(), dev_build);
+    EXPECT_EQ(reply_text(reply),
+              dev_build ? std::string(kPosture) : "Command local_security_posture not allowed by ACL");
 
-  const BridgeMessage other_port{"local_security_posture", "http://127.0.0.1:1421/", "http://127.0.0.1:1421", "null"};
-  const CommandReply refused = dispatch_command(other_port, "main", permissions, security_posture_handler);
-  EXPECT_FALSE(refused.ok());
-  EXPECT_EQ(reply_text(refused), "Command local_security_posture not allowed by ACL");
+    const BridgeMessage other_port{"local_security_posture", "http://127.0.0.1:1421/", "http://127.0.0.1:1421", "null"};
+    const CommandReply refused = dispatch_command(other_port, scope, security_posture_handler);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(reply_text(refused), "Command local_security_posture not allowed by ACL");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "support.h"
+
 namespace orvalis {
 namespace {
 
@@ -33,16 +35,22 @@ TEST(IsOwnDownloadUri, OnlyObjectUrlsOfTheAppsOwnOrigin) {
       {" blob:orvalis://localhost/x", false},
       {"", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(is_own_download_uri(c.uri), c.own) << c.uri;
+  for (const auto& c : cases) {
+    EXPECT_EQ(is_own_download_uri(c.uri, test::kShippedOrigins), c.own) << c.uri;
+    EXPECT_EQ(is_own_download_uri(c.uri, test::kDevOrigins), c.own) << c.uri;
+  }
 }
 
-// The dev server's page makes the exports in a development build only.
-TEST(IsOwnDownloadUri, DevServerObjectUrlsOnlyInADevelopmentBuild) {
-  const bool dev_build = ORVALIS_TEST_EXPECT_DEV_BUILD;
-  EXPECT_EQ(is_own_download_uri("blob:http://127.0.0.1:1420/6f1c2a9e"), dev_build);
-  EXPECT_FALSE(is_own_download_uri("blob:http://127.0.0.1:14200/6f1c2a9e"));
-  EXPECT_FALSE(is_own_download_uri("blob:http://127.0.0.1:1420.evil/6f1c2a9e"));
-  EXPECT_FALSE(is_own_download_uri("http://127.0.0.1:1420/index.html"));
+// The dev server's page makes the exports only where the app's origins
+// name it: a development build.
+TEST(IsOwnDownloadUri, DevServerObjectUrlsOnlyWithADevOrigin) {
+  for (const bool dev_build : {false, true}) {
+    const Origins& origins = dev_build ? test::kDevOrigins : test::kShippedOrigins;
+    EXPECT_EQ(is_own_download_uri("blob:http://127.0.0.1:1420/6f1c2a9e", origins), dev_build);
+    EXPECT_FALSE(is_own_download_uri("blob:http://127.0.0.1:14200/6f1c2a9e", origins));
+    EXPECT_FALSE(is_own_download_uri("blob:http://127.0.0.1:1420.evil/6f1c2a9e", origins));
+    EXPECT_FALSE(is_own_download_uri("http://127.0.0.1:1420/index.html", origins));
+  }
 }
 
 }  // namespace

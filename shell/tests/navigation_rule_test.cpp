@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "core/app_config.h"
 #include "core/navigation_rule.h"
 
 namespace orvalis {
 namespace {
 
+constexpr std::string_view kPage = "orvalis://localhost";
 constexpr std::string_view kDev = "http://127.0.0.1:1420";
 
 struct Case {
@@ -66,20 +66,20 @@ constexpr Case kCases[] = {
 
 TEST(NavigationRule, ShowsOnlyTheAppsOwnPagesInAShippedBuild) {
   for (const Case& c : kCases) {
-    EXPECT_EQ(may_show_in_window(c.uri, kPageOrigin, ""), c.shipped) << c.uri;
+    EXPECT_EQ(may_show_in_window(c.uri, {.page = kPage, .dev = {}}), c.shipped) << c.uri;
   }
 }
 
 TEST(NavigationRule, AddsTheDevServersPagesInADevelopmentBuild) {
   for (const Case& c : kCases) {
-    EXPECT_EQ(may_show_in_window(c.uri, kPageOrigin, kDev), c.dev) << c.uri;
+    EXPECT_EQ(may_show_in_window(c.uri, {.page = kPage, .dev = kDev}), c.dev) << c.uri;
   }
 }
 
 TEST(NavigationRule, AnEmptyOriginAllowsNothingOfItsOwn) {
-  EXPECT_FALSE(may_show_in_window("x", "", ""));
-  EXPECT_FALSE(may_show_in_window("blob:x", "", ""));
-  EXPECT_FALSE(may_show_in_window("/index.html", "", ""));
+  EXPECT_FALSE(may_show_in_window("x", {}));
+  EXPECT_FALSE(may_show_in_window("blob:x", {}));
+  EXPECT_FALSE(may_show_in_window("/index.html", {}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ AppConfig page_config() {
       .global_api_object = false,
       .private_window_apis = false,
       .dev_url = {},
+      .origins = kShippedOrigins,
       .frontend_dist = "fixture_page",
   };
 }

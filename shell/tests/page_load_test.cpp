@@ -10,16 +10,19 @@ namespace {
 
 TEST(PageUrl, TheWindowsPageOnTheOwnOriginOrTheDevServersPage) {
   struct Case {
+    std::string_view origin;
     std::string_view dev_url;
     std::string_view page;
     std::string url;
   } cases[] = {
-      {"", "index.html", "orvalis://localhost/index.html"},
-      {"", "other.html", "orvalis://localhost/other.html"},
-      {"http://127.0.0.1:1420/", "index.html", "http://127.0.0.1:1420/"},
+      {"orvalis://localhost", "", "index.html", "orvalis://localhost/index.html"},
+      {"orvalis://localhost", "", "other.html", "orvalis://localhost/other.html"},
+      {"other://host", "", "index.html", "other://host/index.html"},
+      {"orvalis://localhost", "http://127.0.0.1:1420/", "index.html", "http://127.0.0.1:1420/"},
   };
   for (const Case& c : cases) {
     AppConfig config{};
+    config.origins.page = c.origin;
     config.dev_url = c.dev_url;
     WindowSpec window{};
     window.page = c.page;

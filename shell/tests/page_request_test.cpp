@@ -130,7 +130,7 @@ TEST(PageRequest, PathIsCutDecodedAndRepaired) {
       {"orvalis://localhost.evil/a", "index.html"},
       {"orvalis://localhost:80/a", "index.html"},
   };
-  for (const Case& c : cases) EXPECT_EQ(request_path(c.url), c.path) << c.url;
+  for (const Case& c : cases) EXPECT_EQ(request_path(c.url, kOrigin), c.path) << c.url;
 }
 
 TEST(PageRequest, WithoutAUsableDocumentAnswers500WithTheMappedPath) {

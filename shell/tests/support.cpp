@@ -8,6 +8,18 @@
 #include <stdexcept>
 
 namespace orvalis::test {
+
+namespace {
+constexpr FrameworkPermission kAllowed[] = {
+    {"window", "plugin:window|inner_size"},
+    {"event", "plugin:event|emit"},
+};
+}  // namespace
+
+PermissionTable permission_table() {
+  return PermissionTable{.window = "main", .commands = kAllowed, .app_commands_unchecked = true};
+}
+
 namespace {
 
 // FIPS 180-4, written out here so the bundle's hash (made with GLib) is

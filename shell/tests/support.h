@@ -11,8 +11,19 @@
 
 #include "core/app_config.h"
 #include "core/asset_bundle.h"
+#include "core/origin.h"
+#include "core/permission_table.h"
 
 namespace orvalis::test {
+
+// The origins the core is tested with: the app's page origin, and the dev
+// server's as a development build has it.
+inline constexpr Origins kShippedOrigins{.page = "orvalis://localhost", .dev = {}};
+inline constexpr Origins kDevOrigins{.page = "orvalis://localhost", .dev = "http://127.0.0.1:1420"};
+
+// A permission table for the window `main` that allows two framework
+// commands, "plugin:window|inner_size" and "plugin:event|emit".
+PermissionTable permission_table();
 
 // The configuration the page is served with: the app's own in the app's
 // tests, a copy of its page settings in the core's (page_config.cpp).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/window_switches.h"
+#include "support.h"
 
 namespace orvalis {
 namespace {
@@ -42,7 +43,8 @@ TEST(AdmitDownload, OnlyAnAcceptingWindowsOwnViewAndOwnObjectUrl) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Result<void> admitted = admit_download(window_with(false, c.accept_downloads), c.from_app_view, c.uri);
+    const Result<void> admitted =
+        admit_download(window_with(false, c.accept_downloads), c.from_app_view, c.uri, test::kShippedOrigins);
     EXPECT_EQ(admitted.ok(), c.refusal.empty());
     if (!admitted) {
       EXPECT_EQ(admitted.error().message, c.refusal);

@@ -1,7 +1,5 @@
 #include "core/download_origin.h"
 
-#include "core/app_config.h"
-#include "core/dev_server.h"
 #include "core/origin.h"
 
 namespace orvalis {
@@ -17,10 +15,8 @@ bool is_object_url_of(std::string_view origin, std::string_view uri) {
 
 }  // namespace
 
-bool is_own_download_uri(std::string_view uri) {
-  if (is_object_url_of(kPageOrigin, uri)) return true;
-  if constexpr (!kDevServerOrigin.empty()) return is_object_url_of(kDevServerOrigin, uri);
-  return false;
+bool is_own_download_uri(std::string_view uri, const Origins& origins) {
+  return is_object_url_of(origins.page, uri) || is_object_url_of(origins.dev, uri);
 }
 
 }  // namespace orvalis

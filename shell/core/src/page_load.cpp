@@ -4,7 +4,7 @@ namespace orvalis {
 
 std::string page_url(const AppConfig& config, const WindowSpec& window) {
   if (!config.dev_url.empty()) return std::string(config.dev_url);
-  return std::string(kPageOrigin) + "/" + std::string(window.page);
+  return std::string(config.origins.page) + "/" + std::string(window.page);
 }
 
 }  // namespace orvalis

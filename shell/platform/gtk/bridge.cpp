@@ -18,7 +18,8 @@ std::string value_text(JSCValue* value) {
 
 RelayReply answer_message(const Shell& shell, JSCValue* value) {
   if (!jsc_value_is_string(value)) return answer_relay_non_text();
-  return answer_relay_text(value_text(value), shell.main_window().label, shell.context.permissions, shell.handler);
+  const BridgeScope scope{shell.main_window().label, shell.context.permissions, shell.context.config.origins};
+  return answer_relay_text(value_text(value), scope, shell.handler);
 }
 
 // The reply's form (JSON text, or the error as a JSON string) is the

@@ -111,7 +111,9 @@ void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer u
   g_signal_connect(download, "finished", G_CALLBACK(on_finished), nullptr);
 
   const bool from_app_view = shell.view != nullptr && webkit_download_get_web_view(download) == shell.view;
-  if (const Result<void> admitted = admit_download(shell.main_window(), from_app_view, uri ? uri : ""); !admitted) {
+  if (const Result<void> admitted =
+          admit_download(shell.main_window(), from_app_view, uri ? uri : "", shell.context.config.origins);
+      !admitted) {
     refuse(download, admitted.error().message);
     return;
   }

@@ -1,7 +1,5 @@
 #include "navigation_policy.h"
 
-#include "core/app_config.h"
-#include "core/dev_server.h"
 #include "core/navigation_rule.h"
 
 namespace orvalis::gtk {
@@ -22,13 +20,15 @@ const char* requested_uri(WebKitPolicyDecision* decision, WebKitPolicyDecisionTy
 // Navigations and responses (a redirect ends on another address than it
 // started) are held to the same rule. An allowed one is left to the
 // engine's own decision, which tells a download from a document.
-gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
+gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                          gpointer user_data) {
+  const Shell& shell = *static_cast<const Shell*>(user_data);
   if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
     webkit_policy_decision_ignore(decision);
     return TRUE;
   }
   const char* uri = requested_uri(decision, type);
-  if (uri && may_show_in_window(uri, kPageOrigin, kDevServerOrigin)) return FALSE;
+  if (uri && may_show_in_window(uri, shell.context.config.origins)) return FALSE;
   webkit_policy_decision_ignore(decision);
   return TRUE;
 }
@@ -38,8 +38,8 @@ GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) { return
 
 }  // namespace
 
-void keep_to_own_pages(WebKitWebView* view) {
-  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+void keep_to_own_pages(WebKitWebView* view, Shell& shell) {
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), &shell);
   g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/origin.h"
 #include "core/page_request.h"
 
 namespace orvalis::gtk {
@@ -42,7 +43,7 @@ void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
 }  // namespace
 
 void register_page_scheme(WebKitWebContext* web_context, Shell& shell) {
-  const std::string scheme(kPageScheme);
+  const std::string scheme(scheme_of(shell.context.config.origins.page));
   webkit_web_context_register_uri_scheme(web_context, scheme.c_str(), answer_request, &shell, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);
   webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());

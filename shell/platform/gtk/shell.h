@@ -11,6 +11,7 @@
 #include "core/app_context.h"
 #include "core/command_dispatch.h"
 #include "core/download_tracker.h"
+#include "core/page_load.h"
 
 namespace orvalis::gtk {
 
@@ -23,6 +24,8 @@ struct Shell {
   // Every download from start to file or report; the engine's download
   // objects may outlive the shell, so they hold it weakly.
   std::shared_ptr<DownloadTracker> downloads = nullptr;
+  // Whether a crashed web process of the view is replaced.
+  ReloadGate reload = {};
 
   const WindowSpec& main_window() const { return context.config.windows.front(); }
 };

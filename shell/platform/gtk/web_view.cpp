@@ -5,6 +5,7 @@
 #include "automation.h"
 #include "bridge.h"
 #include "context_menu.h"
+#include "core/page_load.h"
 #include "downloads.h"
 #include "engine_settings.h"
 #include "navigation_policy.h"
@@ -14,14 +15,7 @@
 namespace orvalis::gtk {
 namespace {
 
-std::string page_url(const Shell& shell) {
-  // Set only in a development build: the dev server's page, hot-reloaded.
-  if (const std::string_view dev_url = shell.context.config.dev_url; !dev_url.empty()) return std::string(dev_url);
-  return std::string(kPageOrigin) + "/" + std::string(shell.main_window().page);
-}
-
 constexpr const char* kPageUrlKey = "orvalis-page-url";
-constexpr const char* kMayReloadKey = "orvalis-may-reload";
 
 gboolean load_page(gpointer view) {
   const auto* url = static_cast<const char*>(g_object_get_data(G_OBJECT(view), kPageUrlKey));
@@ -29,19 +23,17 @@ gboolean load_page(gpointer view) {
   return G_SOURCE_REMOVE;
 }
 
-// A crashed web process would leave the window blank: load the page anew
-// in a new one. Not from inside the signal, where the view is still taking
-// the old process down. Only once per successful load, so a page that
-// crashes its process at once does not restart it in a loop.
-void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer) {
-  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
-  if (!g_object_get_data(G_OBJECT(view), kMayReloadKey)) return;
-  g_object_set_data(G_OBJECT(view), kMayReloadKey, nullptr);
+// The reload gate (core/page_load.h) decides; the page is loaded anew in a
+// new process, not from inside the signal, where the view is still taking
+// the old process down.
+void on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer user_data) {
+  Shell& shell = *static_cast<Shell*>(user_data);
+  if (!shell.reload.process_ended(reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API)) return;
   g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, load_page, g_object_ref(view), g_object_unref);
 }
 
-void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
-  if (event == WEBKIT_LOAD_FINISHED) g_object_set_data(G_OBJECT(view), kMayReloadKey, GINT_TO_POINTER(1));
+void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer user_data) {
+  if (event == WEBKIT_LOAD_FINISHED) static_cast<Shell*>(user_data)->reload.load_finished();
 }
 
 }  // namespace
@@ -71,7 +63,7 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
   g_object_unref(settings);
   g_object_unref(content);
 
-  keep_to_own_pages(view);
+  keep_to_own_pages(view, shell);
   // Nothing dropped on the window reaches the page: a dropped file or
   // address would otherwise be loaded in the app's place.
   gtk_drag_dest_unset(GTK_WIDGET(view));
@@ -81,9 +73,10 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
   // Under automation the view may use another context than the one above:
   // downloads are taken from the one it really uses.
   accept_downloads(webkit_web_view_get_context(view), shell);
-  g_object_set_data_full(G_OBJECT(view), kPageUrlKey, g_strdup(page_url(shell).c_str()), g_free);
-  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
-  g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), nullptr);
+  const std::string url = page_url(shell.context.config, shell.main_window());
+  g_object_set_data_full(G_OBJECT(view), kPageUrlKey, g_strdup(url.c_str()), g_free);
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), &shell);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), &shell);
   load_page(view);
   return view;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "app/permissions.h"
 #include "app/security_posture.h"
 #include "core/command_dispatch.h"
 #include "core/json_text.h"
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr std::string_view kOrigin = "orvalis://localhost";
+// The shipped build's origins: the page's alone.
+constexpr orvalis::Origins kOrigins{.page = kOrigin, .dev = {}};
 constexpr std::string_view kPosture = "local_security_posture";
 constexpr unsigned char kFieldMark = 0xFF;  // never part of UTF-8 text
 constexpr unsigned char kSizeMark = 0xFE;   // never part of UTF-8 text either
@@ -64,7 +67,7 @@ void check_dispatch(const orvalis::BridgeMessage& message) {
   static const std::string posture = orvalis::to_json(orvalis::SecurityPosture{});
 
   const std::string& name = message.command;
-  const bool own = orvalis::is_own_origin(message.frame_url, message.frame_origin);
+  const bool own = orvalis::is_own_origin(message.frame_url, message.frame_origin, kOrigins);
   // Own origin means: exactly our origin, and the URL's scheme and host
   // (everything before the first "/", "?" or "#" after "://") are ours.
   const std::string& url = message.frame_url;
@@ -83,7 +86,7 @@ void check_dispatch(const orvalis::BridgeMessage& message) {
       taken += took ? 1 : 0;
       return reply;
     };
-    const orvalis::CommandReply reply = orvalis::dispatch_command(message, window, permissions, handler);
+    const orvalis::CommandReply reply = orvalis::dispatch_command(message, {window, permissions, kOrigins}, handler);
 
     check(calls == (own && !framework ? 1 : 0));
     check(taken == (own && name == kPosture ? 1 : 0));
@@ -120,7 +123,7 @@ void check_size_limit(std::string_view name, std::size_t size) {
     ++calls;
     return orvalis::security_posture_handler(n, args);
   };
-  const orvalis::CommandReply reply = orvalis::answer_bridge_message(*text, "main", permissions, handler);
+  const orvalis::CommandReply reply = orvalis::answer_bridge_message(*text, {"main", permissions, kOrigins}, handler);
   const std::string too_large =
       "bridge message too large: " + std::to_string(size) + " bytes (limit " + std::to_string(kLimit) + ")";
   if (size > kLimit) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/origin.h"
+
 namespace orvalis {
 
 struct Rgb {
@@ -50,7 +52,8 @@ struct AppConfig {
   bool isolation_layer;
   bool global_api_object;
   bool private_window_apis;
-  std::string_view dev_url;        // page source in development
+  std::string_view dev_url;        // page source in development; empty in any other build
+  Origins origins;                 // the page's own origin and, with dev_url, the dev server's
   std::string_view frontend_dist;  // page source in release, relative to shell/
 };
 
@@ -61,10 +64,5 @@ struct PackageIdentity {
   std::string_view description;
   std::string_view package_name;
 };
-
-// The shell's private page origin: scheme and host of every page URL.
-inline constexpr std::string_view kPageScheme = "orvalis";
-inline constexpr std::string_view kPageHost = "localhost";
-inline constexpr std::string_view kPageOrigin = "orvalis://localhost";
 
 }  // namespace orvalis

@@ -30,9 +30,9 @@ struct ResponseHeader {
 // They point into `answer`.
 std::vector<ResponseHeader> response_headers(const PageAnswer& answer);
 
-// Steps 1-5 of request mapping: the decoded path without its leading "/"
-// ("index.html" for the bare origin).
-std::string request_path(std::string_view url);
+// The decoded path of a URL of `origin`, without its leading "/"
+// ("index.html" for the bare origin or a URL of another origin).
+std::string request_path(std::string_view url, std::string_view origin);
 
 // Key lookup with the fallback chain, content type, and policy header.
 PageAnswer answer_page_request(const AssetBundle& bundle, const AppConfig& config, std::string_view url);

@@ -1,5 +1,5 @@
-// The default window icon, drawn from fixed geometry: 512x512 RGBA, no
-// anti-aliasing.
+// The window icon as the core carries it: a 512x512 RGBA bitmap, drawn by
+// the app (app/window_icon.h).
 #pragma once
 
 #include <cstdint>
@@ -22,7 +22,5 @@ struct WindowIcon {
   int height = kIconSize;
   std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, rows top to bottom
 };
-
-WindowIcon render_window_icon();
 
 }  // namespace orvalis

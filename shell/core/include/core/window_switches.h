@@ -19,6 +19,6 @@ bool developer_extras_enabled(const WindowSpec& window);
 // accepts downloads, the download comes from the app's own view, and it is
 // an object URL made by the app's own page (download_origin.h). Otherwise
 // the reason it is refused, as the report states it.
-Result<void> admit_download(const WindowSpec& window, bool from_app_view, std::string_view uri);
+Result<void> admit_download(const WindowSpec& window, bool from_app_view, std::string_view uri, const Origins& origins);
 
 }  // namespace orvalis

@@ -3,7 +3,7 @@
 #include <array>
 #include <set>
 
-#include "core/window_icon.h"
+#include "app/window_icon.h"
 
 namespace orvalis {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/window_icon.h"
+#include "app/window_icon.h"
 
 #include <array>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "core/permission_table.h"
+#include "app/permissions.h"
 
 namespace orvalis {
 namespace {
