@@ -16,6 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+TEST(DownloadFolderOf, TheDesktopsFolderElseDownloadsAtHome) {
+  EXPECT_EQ(orvalis::download_folder_of(std::string("/home/u/Téléchargements"), "/home/u"), "/home/u/Téléchargements");
+  EXPECT_EQ(orvalis::download_folder_of(std::nullopt, "/home/u"), "/home/u/Downloads");
+  EXPECT_EQ(orvalis::download_folder_of(std::nullopt, "/home/u/"), "/home/u/Downloads");
+  EXPECT_EQ(orvalis::download_folder_of(std::nullopt, "/"), "/Downloads");
+}
+
 TEST(IsPrivateFolderName, TakesOnlyTheAppsOwnForm) {
   const struct {
     const char* name;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "automation.h"
+#include "core/config_rules.h"
 #include "desktop_settings.h"
 #include "emoji.h"
 #include "environment.h"
@@ -49,13 +50,13 @@ void on_activate(GApplication*, gpointer user_data) {
 GtkApplication* create_application(const AppConfig& config) {
   const std::string id(config.identifier);
   // Several copies may run side by side; each is its own application.
-  return gtk_application_new(g_application_id_is_valid(id.c_str()) ? id.c_str() : nullptr, G_APPLICATION_NON_UNIQUE);
+  return gtk_application_new(is_valid_application_id(id) ? id.c_str() : nullptr, G_APPLICATION_NON_UNIQUE);
 }
 
 }  // namespace
 
 Result<void> run(CommandHandler handler, AppContext context) {
-  if (context.config.windows.empty()) return Error{"no window is configured"};
+  if (!main_window(context.config)) return Error{"no window is configured"};
   gtk::apply_environment_rule();
   gtk::prefer_cpu_painting_without_gpu();
   // Docks pair a window with its desktop entry by the Wayland app_id and the

@@ -1,25 +1,18 @@
 #include "automation.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
+
+#include "core/version_parts.h"
 
 namespace orvalis::gtk {
 
 #ifdef ORVALIS_AUTOMATION
 namespace {
 
-// "major.minor.micro"; missing or unreadable parts count as 0.
 void set_version(WebKitApplicationInfo* info, std::string_view version) {
-  guint64 parts[3] = {0, 0, 0};
-  const char* at = version.data();
-  const char* end = version.data() + version.size();
-  for (auto& part : parts) {
-    at = std::from_chars(at, end, part).ptr;
-    if (at == end || *at != '.') break;
-    ++at;
-  }
-  webkit_application_info_set_version(info, parts[0], parts[1], parts[2]);
+  const VersionParts parts = version_parts(version);
+  webkit_application_info_set_version(info, parts.major, parts.minor, parts.micro);
 }
 
 // The driver asks for a browsing context; the answer is always the one view

@@ -1,40 +1,38 @@
 #include "context_menu.h"
 
-#include <algorithm>
-#include <iterator>
 #include <vector>
+
+#include "core/editing_menu.h"
 
 namespace orvalis::gtk {
 namespace {
 
-constexpr WebKitContextMenuAction kEditingActions[] = {
-    WEBKIT_CONTEXT_MENU_ACTION_CUT,    WEBKIT_CONTEXT_MENU_ACTION_COPY,
-    WEBKIT_CONTEXT_MENU_ACTION_PASTE,  WEBKIT_CONTEXT_MENU_ACTION_PASTE_AS_PLAIN_TEXT,
-    WEBKIT_CONTEXT_MENU_ACTION_DELETE, WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL,
-};
-
-bool is_editing(WebKitContextMenuItem* item) {
-  const WebKitContextMenuAction action = webkit_context_menu_item_get_stock_action(item);
-  return std::find(std::begin(kEditingActions), std::end(kEditingActions), action) != std::end(kEditingActions);
+ContextMenuAction action_of(WebKitContextMenuItem* item) {
+  switch (webkit_context_menu_item_get_stock_action(item)) {
+    case WEBKIT_CONTEXT_MENU_ACTION_CUT: return ContextMenuAction::Cut;
+    case WEBKIT_CONTEXT_MENU_ACTION_COPY: return ContextMenuAction::Copy;
+    case WEBKIT_CONTEXT_MENU_ACTION_PASTE: return ContextMenuAction::Paste;
+    case WEBKIT_CONTEXT_MENU_ACTION_PASTE_AS_PLAIN_TEXT: return ContextMenuAction::PasteAsPlainText;
+    case WEBKIT_CONTEXT_MENU_ACTION_DELETE: return ContextMenuAction::Delete;
+    case WEBKIT_CONTEXT_MENU_ACTION_SELECT_ALL: return ContextMenuAction::SelectAll;
+    default: return ContextMenuAction::Other;
+  }
 }
 
-// Keeps the editing items in their order, a separator between groups that
-// were separated before, none at either end.
+// The engine's proposed menu, read as the core's entries and replaced by
+// what the core keeps (core/editing_menu.h).
 void filter_menu(WebKitContextMenu* menu) {
   std::vector<WebKitContextMenuItem*> items;
+  std::vector<ContextMenuEntry> proposed;
   for (GList* at = webkit_context_menu_get_items(menu); at; at = at->next) {
-    items.push_back(WEBKIT_CONTEXT_MENU_ITEM(g_object_ref(at->data)));
+    auto* item = WEBKIT_CONTEXT_MENU_ITEM(g_object_ref(at->data));
+    items.push_back(item);
+    const bool separator = webkit_context_menu_item_is_separator(item);
+    proposed.push_back({separator, separator ? ContextMenuAction::Other : action_of(item)});
   }
   webkit_context_menu_remove_all(menu);
-  bool separator_due = false;
-  for (WebKitContextMenuItem* item : items) {
-    if (webkit_context_menu_item_is_separator(item)) {
-      separator_due = webkit_context_menu_get_n_items(menu) > 0;
-    } else if (is_editing(item)) {
-      if (separator_due) webkit_context_menu_append(menu, webkit_context_menu_item_new_separator());
-      separator_due = false;
-      webkit_context_menu_append(menu, item);
-    }
+  for (const ShownEntry& entry : editing_menu(proposed)) {
+    webkit_context_menu_append(menu, entry ? items[*entry] : webkit_context_menu_item_new_separator());
   }
   for (WebKitContextMenuItem* item : items) g_object_unref(item);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/download_folder.h"
@@ -45,11 +46,7 @@ void refuse(WebKitDownload* download, std::string_view reason) {
 
 std::string download_folder() {
   const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-  if (folder) return folder;
-  gchar* fallback = g_build_filename(g_get_home_dir(), "Downloads", nullptr);
-  std::string result = fallback;
-  g_free(fallback);
-  return result;
+  return download_folder_of(folder ? std::optional<std::string>(folder) : std::nullopt, g_get_home_dir());
 }
 
 gboolean on_decide_destination(WebKitDownload* download, gchar* suggested_name, gpointer) {

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/menu_model.h"
+#include "core/window_icon.h"
 #include "icon.h"
 
 namespace orvalis::gtk {
 namespace {
-
-constexpr int kAboutLogoSize = 128;
 
 Shell& shell_of(gpointer user_data) { return *static_cast<Shell*>(user_data); }
 
@@ -71,52 +71,51 @@ void on_zoom(GSimpleAction*, GVariant*, gpointer user_data) {
   else gtk_window_maximize(window);
 }
 
-// Where an item's action lives. GtkApplication publishes its own actions
-// ("app.") on the session bus, where any program of the session can call
-// them; the actions that act on the page (reading, changing or replacing
-// its text) live in a group of the window's own ("edit."), which the menu
-// and the shortcuts reach and the bus does not.
-enum class Scope { App, Page };
-
-struct Item {
-  const char* action;  // without the prefix
-  Scope scope;
-  void (*activate)(GSimpleAction*, GVariant*, gpointer);
-  bool enabled;
-  const char* accel;  // nullptr: no shortcut
-};
-
 constexpr const char* kEditGroup = "edit";
 
-// Services and Hide Others have nothing to act on in this desktop: they are
-// shown, as the menu's shape is fixed, but disabled.
-constexpr Item kItems[] = {
-    {"about", Scope::App, on_about, true, nullptr},
-    {"services", Scope::App, nullptr, false, nullptr},
-    {"hide", Scope::App, on_hide, true, nullptr},
-    {"hide-others", Scope::App, nullptr, false, nullptr},
-    {"quit", Scope::App, on_quit, true, "<Primary>q"},
-    {"close-window", Scope::App, on_close_window, true, "<Primary>w"},
-    {"undo", Scope::Page, on_undo, true, "<Primary>z"},
-    {"redo", Scope::Page, on_redo, true, "<Primary><Shift>z"},
-    {"cut", Scope::Page, on_cut, true, "<Primary>x"},
-    {"copy", Scope::Page, on_copy, true, "<Primary>c"},
-    {"paste", Scope::Page, on_paste, true, "<Primary>v"},
-    {"select-all", Scope::Page, on_select_all, true, "<Primary>a"},
-    {"toggle-fullscreen", Scope::App, on_fullscreen, true, "F11"},
-    {"minimize", Scope::App, on_minimize, true, "<Primary>m"},
-    {"zoom", Scope::App, on_zoom, true, nullptr},
-};
+using Activate = void (*)(GSimpleAction*, GVariant*, gpointer);
 
-std::string detailed_name(const Item& item) {
-  return std::string(item.scope == Scope::App ? "app" : kEditGroup) + "." + item.action;
+// What each role does here; none for an item that is shown disabled.
+Activate activation_of(MenuRole role) {
+  switch (role) {
+    case MenuRole::About: return on_about;
+    case MenuRole::Hide: return on_hide;
+    case MenuRole::Quit: return on_quit;
+    case MenuRole::CloseWindow: return on_close_window;
+    case MenuRole::Undo: return on_undo;
+    case MenuRole::Redo: return on_redo;
+    case MenuRole::Cut: return on_cut;
+    case MenuRole::Copy: return on_copy;
+    case MenuRole::Paste: return on_paste;
+    case MenuRole::SelectAll: return on_select_all;
+    case MenuRole::ToggleFullScreen: return on_fullscreen;
+    case MenuRole::Minimize: return on_minimize;
+    case MenuRole::Zoom: return on_zoom;
+    case MenuRole::Services:
+    case MenuRole::HideOthers: return nullptr;
+  }
+  return nullptr;
 }
 
-void add_actions(Shell& shell, GActionMap* map, Scope scope) {
-  for (const Item& item : kItems) {
+// GtkApplication publishes its own actions ("app.") on the session bus;
+// the page's actions live in a group of the window's own ("edit."), which
+// the menu and the shortcuts reach and the bus does not.
+std::string detailed_name(const MenuAction& action) {
+  return std::string(action.scope == MenuScope::App ? "app" : kEditGroup) + "." + std::string(action.name);
+}
+
+std::string accelerator(const MenuShortcut& shortcut) {
+  return std::string(shortcut.primary ? "<Primary>" : "") + (shortcut.shift ? "<Shift>" : "") +
+         std::string(shortcut.key);
+}
+
+void add_actions(Shell& shell, GActionMap* map, MenuScope scope) {
+  for (const MenuAction& item : menu_actions()) {
     if (item.scope != scope) continue;
-    GSimpleAction* action = g_simple_action_new(item.action, nullptr);
-    if (item.activate) g_signal_connect(action, "activate", G_CALLBACK(item.activate), &shell);
+    const std::string name(item.name);
+    GSimpleAction* action = g_simple_action_new(name.c_str(), nullptr);
+    if (Activate activate = activation_of(item.role))
+      g_signal_connect(action, "activate", G_CALLBACK(activate), &shell);
     g_simple_action_set_enabled(action, item.enabled);
     g_action_map_add_action(map, G_ACTION(action));
     g_object_unref(action);
@@ -124,10 +123,11 @@ void add_actions(Shell& shell, GActionMap* map, Scope scope) {
 }
 
 void set_shortcuts(GtkApplication* app) {
-  for (const Item& item : kItems) {
-    if (!item.accel) continue;
+  for (const MenuAction& item : menu_actions()) {
+    if (!item.has_shortcut) continue;
     const std::string name = detailed_name(item);
-    const char* accels[] = {item.accel, nullptr};
+    const std::string accel = accelerator(item.shortcut);
+    const char* accels[] = {accel.c_str(), nullptr};
     gtk_application_set_accels_for_action(app, name.c_str(), accels);
   }
 }
@@ -149,58 +149,35 @@ void install_shortcuts(GtkApplication* app) {
   g_signal_connect_object(display, "seat-added", G_CALLBACK(on_seat_added), app, G_CONNECT_DEFAULT);
 }
 
-// A section per run of items between separators.
-struct Entry {
-  const char* label;
-  const char* action;
-};
-
-GMenu* section(std::initializer_list<Entry> entries) {
+GMenu* submenu(const Submenu& model) {
   GMenu* menu = g_menu_new();
-  for (const Entry& entry : entries) g_menu_append(menu, entry.label, entry.action);
-  return menu;
-}
-
-GMenu* submenu(std::initializer_list<GMenu*> sections) {
-  GMenu* menu = g_menu_new();
-  for (GMenu* part : sections) {
+  for (const MenuSection& section : model.sections) {
+    GMenu* part = g_menu_new();
+    for (const MenuItem& item : section) {
+      const std::string label(item.label);
+      g_menu_append(part, label.c_str(), detailed_name(menu_action(item.role)).c_str());
+    }
     g_menu_append_section(menu, nullptr, G_MENU_MODEL(part));
     g_object_unref(part);
   }
   return menu;
 }
 
-void append_submenu(GMenu* bar, const char* label, GMenu* menu) {
-  g_menu_append_submenu(bar, label, G_MENU_MODEL(menu));
-  g_object_unref(menu);
-}
-
 GMenu* menu_bar(const Shell& shell) {
-  const std::string product(shell.context.config.product_name);
   GMenu* bar = g_menu_new();
-  append_submenu(
-      bar, product.c_str(),
-      submenu({section({{"About", "app.about"}}), section({{"Services", "app.services"}}),
-               section({{"Hide", "app.hide"}, {"Hide Others", "app.hide-others"}}), section({{"Quit", "app.quit"}})}));
-  append_submenu(bar, "File", submenu({section({{"Close Window", "app.close-window"}})}));
-  append_submenu(
-      bar, "Edit",
-      submenu({section({{"Undo", "edit.undo"}, {"Redo", "edit.redo"}}), section({{"Cut", "edit.cut"},
-                                                                                 {"Copy", "edit.copy"},
-                                                                                 {"Paste", "edit.paste"},
-                                                                                 {"Select All", "edit.select-all"}})}));
-  append_submenu(bar, "View", submenu({section({{"Toggle Full Screen", "app.toggle-fullscreen"}})}));
-  append_submenu(bar, "Window",
-                 submenu({section({{"Minimize", "app.minimize"}, {"Zoom", "app.zoom"}}),
-                          section({{"Close Window", "app.close-window"}})}));
-  append_submenu(bar, "Help", g_menu_new());
+  for (const Submenu& model : orvalis::menu_bar(shell.context.config.product_name)) {
+    GMenu* menu = submenu(model);
+    const std::string title(model.title);
+    g_menu_append_submenu(bar, title.c_str(), G_MENU_MODEL(menu));
+    g_object_unref(menu);
+  }
   return bar;
 }
 
 }  // namespace
 
 void install_menu(Shell& shell) {
-  add_actions(shell, G_ACTION_MAP(shell.app), Scope::App);
+  add_actions(shell, G_ACTION_MAP(shell.app), MenuScope::App);
   install_shortcuts(shell.app);
   GMenu* bar = menu_bar(shell);
   gtk_application_set_menubar(shell.app, G_MENU_MODEL(bar));
@@ -209,7 +186,7 @@ void install_menu(Shell& shell) {
 
 void install_page_actions(Shell& shell, GtkWindow* window) {
   GSimpleActionGroup* group = g_simple_action_group_new();
-  add_actions(shell, G_ACTION_MAP(group), Scope::Page);
+  add_actions(shell, G_ACTION_MAP(group), MenuScope::Page);
   gtk_widget_insert_action_group(GTK_WIDGET(window), kEditGroup, G_ACTION_GROUP(group));
   g_object_unref(group);
 }

@@ -6,8 +6,8 @@
 
 namespace orvalis::gtk {
 
-// The default application menu: Orvalis, File, Edit, View, Window, Help,
-// with its actions and shortcuts. Call from the application's startup.
+// The application menu of the core's model (core/menu_model.h), with its
+// actions and shortcuts. Call from the application's startup.
 void install_menu(Shell& shell);
 
 // The Edit menu's actions, which act on the page, in a group of the window

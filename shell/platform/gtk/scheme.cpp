@@ -10,10 +10,6 @@
 namespace orvalis::gtk {
 namespace {
 
-const char* reason_phrase(int status) {
-  return status == 200 ? "OK" : status == 404 ? "Not Found" : "Internal Server Error";
-}
-
 void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
   const Shell& shell = *static_cast<const Shell*>(user_data);
   const char* uri = webkit_uri_scheme_request_get_uri(request);
@@ -26,14 +22,16 @@ void answer_request(WebKitURISchemeRequest* request, gpointer user_data) {
 
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(length));
   g_object_unref(stream);
-  webkit_uri_scheme_response_set_status(response, static_cast<guint>(answer.status), reason_phrase(answer.status));
+  const std::string reason(answer.reason);
+  webkit_uri_scheme_response_set_status(response, static_cast<guint>(answer.status), reason.c_str());
   webkit_uri_scheme_response_set_content_type(response, answer.content_type.c_str());
 
-  // The content type given above does not reach the page's fetch() as a
-  // header on its own; it has to be among the response headers too.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", answer.content_type.c_str());
-  if (answer.csp) soup_message_headers_append(headers, "Content-Security-Policy", answer.csp->c_str());
+  for (const ResponseHeader& header : response_headers(answer)) {
+    const std::string name(header.name);
+    const std::string value(header.value);
+    soup_message_headers_append(headers, name.c_str(), value.c_str());
+  }
   webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
 
   webkit_uri_scheme_request_finish_with_response(request, response);

@@ -10,6 +10,7 @@
 
 #include "core/app_context.h"
 #include "core/command_dispatch.h"
+#include "core/config_rules.h"
 #include "core/download_tracker.h"
 #include "core/page_load.h"
 
@@ -27,7 +28,8 @@ struct Shell {
   // Whether a crashed web process of the view is replaced.
   ReloadGate reload = {};
 
-  const WindowSpec& main_window() const { return context.config.windows.front(); }
+  // platform::run starts only with a record that has one.
+  const WindowSpec& main_window() const { return *orvalis::main_window(context.config); }
 };
 
 }  // namespace orvalis::gtk

@@ -11,13 +11,9 @@ namespace {
 
 int pixels(double logical) { return static_cast<int>(std::lround(logical)); }
 
-// X11 drops window icons above 262,144 pixels without a word, and with them
-// every icon after: the 512-pixel bitmap is handed over in smaller sizes.
-constexpr int kIconSizes[] = {256, 128, 64, 48, 32, 16};
-
 void set_icon(GtkWindow* window, const WindowIcon& icon) {
   GList* list = nullptr;
-  for (int size : kIconSizes) {
+  for (int size : kWindowIconSizes) {
     if (GdkPixbuf* pixbuf = icon_pixbuf(icon, size)) list = g_list_append(list, pixbuf);
   }
   gtk_window_set_icon_list(window, list);
@@ -66,7 +62,7 @@ GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   // the window system's min-size hint), and the default size adds the menu
   // bar to the view's size.
   gtk_widget_set_size_request(GTK_WIDGET(view), pixels(spec.min_width), pixels(spec.min_height));
-  show_page_background(window, view);
+  show_page_background(window, view, spec.page_background);
   gtk_widget_show(GTK_WIDGET(view));
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   gtk_window_set_default_size(window, pixels(spec.width), pixels(spec.height) + menu_bar_height(widget));
