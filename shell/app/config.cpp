@@ -33,10 +33,10 @@ WindowSpec main_window() {
       .content_protected = false,
       .skip_taskbar = false,
       .accept_first_mouse = false,
-      .drag_drop_enabled = true,
+      .drag_drop_enabled = false,  // the view takes no drops
       .zoom_hotkeys_enabled = false,
       .devtools = false,
-      .incognito = false,
+      .incognito = true,  // the web context is ephemeral
       .accept_downloads = true,
       .page_background = {0xf6, 0xf4, 0xee},
   };
@@ -54,7 +54,7 @@ AppConfig make_app_config() {
       .csp_dev_policy = false,
       .csp_add_hashes = true,
       .freeze_prototype = false,
-      .isolation_layer = false,
+      .isolation_layer = true,  // the bridge's relay runs in an isolated world
       .global_api_object = false,
       .private_window_apis = false,
       .dev_url = build::kDevServerUrl,  // empty unless built for make dev

@@ -1,6 +1,38 @@
 // The configuration record of the shell: the application, its one window and
 // its package metadata. The core reads it; the app (app/config.h) fills it
 // with constants, nothing is read at run time.
+//
+// Every field is read by the core or a backend, except these, kept so that
+// the record stays whole; on Linux they have no effect, and each states what
+// the app does:
+//
+// - WindowSpec::maximizable, minimizable: GTK 3 has no switch for either;
+//   the window manager offers both to every normal window.
+// - WindowSpec::transparent (off), shadow (on): a GTK 3 window is opaque,
+//   and its shadow is the window manager's (or GTK's own around client-side
+//   decorations), not the app's to draw.
+// - WindowSpec::content_protected (off): Linux has no protection from
+//   screen capture to ask for.
+// - WindowSpec::accept_first_mouse: a macOS behaviour; on Linux the first
+//   click on an inactive window always reaches it.
+// - WindowSpec::zoom_hotkeys_enabled (off): WebKitGTK binds no zoom keys.
+// - WindowSpec::incognito (on): the web context is always ephemeral, so a
+//   run keeps nothing (docs/SECURITY.md); no backend offers another.
+// - WindowSpec::drag_drop_enabled (off): the view never takes a drop; a
+//   dropped file or address would be loaded in the app's place.
+// - AppConfig::version: the same as PackageIdentity::version, which the
+//   About window and the automation session report.
+// - AppConfig::csp_dev_policy (off): no separate policy; the development
+//   build serves its page from the dev server, with the server's headers.
+// - AppConfig::isolation_layer (on): the bridge's relay always runs in a
+//   script world of its own, out of the page's reach (core/bridge_scripts.h).
+// - AppConfig::freeze_prototype, global_api_object, private_window_apis
+//   (all off): the shell injects no such script and exposes no such object
+//   or window API.
+// - AppConfig::frontend_dist: read by the build (ORVALIS_DIST_DIR), which
+//   embeds that folder; nothing is read from it at run time.
+// - PackageIdentity::authors, description, package_name: the package's
+//   files (shell/packaging/) state them; the running app shows none.
 #pragma once
 
 #include <cstdint>
