@@ -1,22 +1,23 @@
-// The GTK backend's run operation: the application, its menu, the window
-// `main` with its web view, and the event loop.
+// The GTK 3 backend's run operation: the application, its menu, the window
+// `main` with the engine layer's web view, and the event loop.
 #include <string>
 #include <utility>
 
-#include "automation.h"
+#include "automation_window.h"
 #include "desktop_settings.h"
 #include "emoji.h"
-#include "environment.h"
+#include "inspector_keys.h"
 #include "menu.h"
 #include "platform/platform.h"
-#include "shell.h"
-#include "web_view.h"
+#include "webkitgtk/environment.h"
+#include "webkitgtk/shell.h"
+#include "webkitgtk/web_view.h"
 #include "window.h"
 
 namespace orvalis::platform {
 namespace {
 
-using gtk::Shell;
+using webkitgtk::Shell;
 
 void on_window_destroyed(GtkWidget*, gpointer user_data) {
   Shell& shell = *static_cast<Shell*>(user_data);
@@ -25,16 +26,16 @@ void on_window_destroyed(GtkWidget*, gpointer user_data) {
 }
 
 void open_main_window(Shell& shell) {
-  WebKitWebContext* web_context = gtk::create_web_context(shell);
-  shell.view = gtk::create_web_view(web_context, shell);
+  WebKitWebContext* web_context = webkitgtk::create_web_context(shell);
+  shell.view = webkitgtk::create_web_view(web_context, shell);
   g_object_unref(web_context);  // the view holds it
-  shell.window = gtk::create_main_window(shell, shell.view);
-  gtk::install_page_actions(shell, shell.window);
+  shell.window = gtk3::create_main_window(shell, shell.view);
+  gtk3::install_page_actions(shell, shell.window);
   g_signal_connect(shell.window, "destroy", G_CALLBACK(on_window_destroyed), &shell);
-  gtk::close_on_automation_request(shell.view, shell.window);
+  gtk3::close_on_automation_request(shell.view, shell.window);
 }
 
-void on_startup(GApplication*, gpointer user_data) { gtk::install_menu(*static_cast<Shell*>(user_data)); }
+void on_startup(GApplication*, gpointer user_data) { gtk3::install_menu(*static_cast<Shell*>(user_data)); }
 
 // A second activation (the desktop asking again) shows the existing window.
 void on_activate(GApplication*, gpointer user_data) {
@@ -56,8 +57,8 @@ GtkApplication* create_application(const AppConfig& config) {
 
 Result<void> run(CommandHandler handler, AppContext context) {
   if (context.config.windows.empty()) return Error{"no window is configured"};
-  gtk::apply_environment_rule();
-  gtk::prefer_cpu_painting_without_gpu();
+  webkitgtk::apply_environment_rule();
+  webkitgtk::prefer_cpu_painting_without_gpu();
   // Docks pair a window with its desktop entry by the Wayland app_id and the
   // X11 WM_CLASS. GTK 3 takes both from the program name and class; the
   // GApplication id reaches only GNOME's own shell protocol. So both carry
@@ -65,10 +66,10 @@ Result<void> run(CommandHandler handler, AppContext context) {
   const std::string id(context.config.identifier);
   g_set_prgname(id.c_str());
   // GtkApplication would print its own warning and exit 1 without a display.
-  if (!gtk::open_display_with_desktop_settings()) return Error{"cannot open a display"};
+  if (!gtk3::open_display_with_desktop_settings()) return Error{"cannot open a display"};
   gdk_set_program_class(id.c_str());
-  gtk::block_interactive_inspector();
-  gtk::block_emoji_chooser();
+  gtk3::block_interactive_inspector();
+  gtk3::block_emoji_chooser();
 
   Shell shell{.handler = std::move(handler), .context = std::move(context)};
   shell.app = create_application(shell.context.config);

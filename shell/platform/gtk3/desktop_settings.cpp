@@ -10,7 +10,7 @@
 
 #include "core/environment_rule.h"
 
-namespace orvalis::gtk {
+namespace orvalis::gtk3 {
 namespace {
 
 constexpr const char* kPortalName = "org.freedesktop.portal.Desktop";
@@ -74,4 +74,4 @@ bool open_display_with_desktop_settings() {
   return opened;
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::gtk3

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace orvalis::gtk {
+namespace orvalis::gtk3 {
 
 // Initialises GTK and opens its display (gtk_init_check) with the
 // desktop's settings reaching the app. GSettings is kept in memory
@@ -15,4 +15,4 @@ namespace orvalis::gtk {
 // display could be opened.
 bool open_display_with_desktop_settings();
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::gtk3

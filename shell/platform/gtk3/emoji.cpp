@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-namespace orvalis::gtk {
+namespace orvalis::gtk3 {
 namespace {
 
 void remove_emoji_keys(GType type) {
@@ -21,4 +21,4 @@ void block_emoji_chooser() {
   remove_emoji_keys(GTK_TYPE_ENTRY);
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::gtk3

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace orvalis::gtk {
+namespace orvalis::gtk3 {
 
 // GTK 3 binds Ctrl+. and Ctrl+; in its text widgets to "insert-emoji", and
 // the engine reads its editing keys from a GtkTextView of its own: those
@@ -10,4 +10,4 @@ namespace orvalis::gtk {
 // initialised.
 void block_emoji_chooser();
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::gtk3

@@ -1,6 +1,6 @@
 #include "first_paint.h"
 
-namespace orvalis::gtk {
+namespace orvalis::gtk3 {
 namespace {
 
 // The page's own background (`:root` and `body` in its stylesheet).
@@ -19,4 +19,4 @@ void show_page_background(GtkWindow* window, WebKitWebView* view) {
   webkit_web_view_set_background_color(view, &kPageBackground);
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::gtk3

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
 
-namespace orvalis::gtk {
+#include "webkitgtk/compat.h"
+
+namespace orvalis::gtk3 {
 
 // Until the page's first frame arrives the window shows its theme's
 // background, and the view, once its web process is up, its own (white).
@@ -12,4 +13,4 @@ namespace orvalis::gtk {
 // background changes: the menu bar and other children keep the theme's look.
 void show_page_background(GtkWindow* window, WebKitWebView* view);
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::gtk3

@@ -1,6 +1,6 @@
 #include "icon.h"
 
-namespace orvalis::gtk {
+namespace orvalis::gtk3 {
 
 GdkPixbuf* icon_pixbuf(const WindowIcon& icon, int size) {
   const gsize length = icon.rgba.size();
@@ -15,4 +15,4 @@ GdkPixbuf* icon_pixbuf(const WindowIcon& icon, int size) {
   return scaled;
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::gtk3

@@ -4,10 +4,10 @@
 
 #include "core/window_icon.h"
 
-namespace orvalis::gtk {
+namespace orvalis::gtk3 {
 
 // The application icon as a pixbuf of `size` x `size` pixels (the bitmap's
 // own size when 0); nullptr if the bitmap is malformed. New reference.
 GdkPixbuf* icon_pixbuf(const WindowIcon& icon, int size = 0);
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::gtk3

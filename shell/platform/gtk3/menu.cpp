@@ -4,7 +4,7 @@
 
 #include "icon.h"
 
-namespace orvalis::gtk {
+namespace orvalis::gtk3 {
 namespace {
 
 constexpr int kAboutLogoSize = 128;
@@ -214,4 +214,4 @@ void install_page_actions(Shell& shell, GtkWindow* window) {
   g_object_unref(group);
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::gtk3

@@ -2,9 +2,11 @@
 
 #include <gtk/gtk.h>
 
-#include "shell.h"
+#include "webkitgtk/shell.h"
 
-namespace orvalis::gtk {
+namespace orvalis::gtk3 {
+
+using webkitgtk::Shell;
 
 // The default application menu: Orvalis, File, Edit, View, Window, Help,
 // with its actions and shortcuts. Call from the application's startup.
@@ -14,4 +16,4 @@ void install_menu(Shell& shell);
 // (not published on the session bus). Call once the window exists.
 void install_page_actions(Shell& shell, GtkWindow* window);
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::gtk3

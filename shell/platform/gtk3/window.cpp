@@ -6,7 +6,7 @@
 #include "first_paint.h"
 #include "icon.h"
 
-namespace orvalis::gtk {
+namespace orvalis::gtk3 {
 namespace {
 
 int pixels(double logical) { return static_cast<int>(std::lround(logical)); }
@@ -67,6 +67,9 @@ GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   // bar to the view's size.
   gtk_widget_set_size_request(GTK_WIDGET(view), pixels(spec.min_width), pixels(spec.min_height));
   show_page_background(window, view);
+  // Nothing dropped on the window reaches the page: a dropped file or
+  // address would otherwise be loaded in the app's place.
+  gtk_drag_dest_unset(GTK_WIDGET(view));
   gtk_widget_show(GTK_WIDGET(view));
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
   gtk_window_set_default_size(window, pixels(spec.width), pixels(spec.height) + menu_bar_height(widget));
@@ -81,4 +84,4 @@ GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   return window;
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::gtk3

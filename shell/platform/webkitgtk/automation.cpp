@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 
 #ifdef ORVALIS_AUTOMATION
 namespace {
@@ -39,18 +39,6 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), user_data);
 }
 
-gboolean destroy_window(gpointer window) {
-  gtk_widget_destroy(GTK_WIDGET(window));
-  return G_SOURCE_REMOVE;
-}
-
-// The driver's close request is still being answered while "close" is
-// emitted; destroying the view under it makes the engine answer through
-// freed objects. The window goes once that dispatch has returned.
-void on_close(WebKitWebView*, gpointer window) {
-  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, destroy_window, g_object_ref(window), g_object_unref);
-}
-
 }  // namespace
 
 void allow_automation(WebKitWebContext* web_context, Shell& shell) {
@@ -58,15 +46,10 @@ void allow_automation(WebKitWebContext* web_context, Shell& shell) {
   g_signal_connect(web_context, "automation-started", G_CALLBACK(on_automation_started), &shell);
 }
 
-void close_on_automation_request(WebKitWebView* view, GtkWindow* window) {
-  g_signal_connect(view, "close", G_CALLBACK(on_close), window);
-}
-
 #else
 
 void allow_automation(WebKitWebContext*, Shell&) {}
-void close_on_automation_request(WebKitWebView*, GtkWindow*) {}
 
 #endif
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

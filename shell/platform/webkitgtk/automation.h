@@ -2,11 +2,11 @@
 // in a shipped build these do nothing.
 #pragma once
 
-#include <webkit2/webkit2.h>
+#include "compat.h"
 
 #include "shell.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 
 constexpr gboolean automation_compiled_in() {
 #ifdef ORVALIS_AUTOMATION
@@ -19,7 +19,4 @@ constexpr gboolean automation_compiled_in() {
 // Lets WebKitWebDriver start a session that drives the window `main`.
 void allow_automation(WebKitWebContext* web_context, Shell& shell);
 
-// Ends the window when the driver closes it (session deleted).
-void close_on_automation_request(WebKitWebView* view, GtkWindow* window);
-
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

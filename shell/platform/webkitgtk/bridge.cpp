@@ -6,7 +6,7 @@
 #include "core/bridge_reply.h"
 #include "core/bridge_scripts.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 namespace {
 
 std::string value_text(JSCValue* value) {
@@ -58,4 +58,4 @@ void install_bridge(WebKitUserContentManager* content, Shell& shell) {
                                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 namespace {
 
 constexpr WebKitContextMenuAction kEditingActions[] = {
@@ -51,4 +51,4 @@ void keep_editing_menu_items(WebKitWebView* view) {
   g_signal_connect(view, "context-menu", G_CALLBACK(on_context_menu), nullptr);
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

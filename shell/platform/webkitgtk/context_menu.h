@@ -1,8 +1,8 @@
 #pragma once
 
-#include <webkit2/webkit2.h>
+#include "compat.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 
 // The view's right-click menu offers editing only: Undo, Redo, Cut, Copy,
 // Paste, Select All, as the engine offers them. Back,
@@ -10,4 +10,4 @@ namespace orvalis::gtk {
 // controls and Inspect are taken out; a menu left empty is not shown.
 void keep_editing_menu_items(WebKitWebView* view);
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

@@ -10,7 +10,7 @@
 #include "core/download_tracker.h"
 #include "core/window_switches.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 namespace {
 
 constexpr const char* kHandleKey = "orvalis-download";
@@ -135,4 +135,4 @@ void accept_downloads(WebKitWebContext* web_context, Shell& shell) {
   g_signal_connect(web_context, "download-started", G_CALLBACK(on_download_started), &shell);
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <webkit2/webkit2.h>
+#include "compat.h"
 
 #include "shell.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 
 // Saves the downloads that the app's own page starts in its window into the
 // user's Download folder under the page's name, never overwriting a file
@@ -12,4 +12,4 @@ namespace orvalis::gtk {
 // reported on standard error with its reason.
 void accept_downloads(WebKitWebContext* web_context, Shell& shell);
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

@@ -2,7 +2,7 @@
 
 #include "core/window_switches.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 namespace {
 
 struct Switch {
@@ -57,4 +57,4 @@ WebKitSettings* create_engine_settings(const WindowSpec& window) {
   return settings;
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <webkit2/webkit2.h>
+#include "compat.h"
 
 #include "core/app_config.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 
 // The view's settings: every engine feature the page does not use and that
 // could reach past the window (devices, network, storage, other windows,
@@ -13,4 +13,4 @@ namespace orvalis::gtk {
 // window's devtools switch. Returns a new reference.
 WebKitSettings* create_engine_settings(const WindowSpec& window);
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

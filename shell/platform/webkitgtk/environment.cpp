@@ -1,12 +1,12 @@
 #include "environment.h"
 
-#include <gtk/gtk.h>
+#include <glib.h>
 
 #include <string>
 
 #include "core/environment_rule.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 namespace {
 
 constexpr bool kAutomation =
@@ -43,17 +43,8 @@ void apply_environment_rule() {
   }
 }
 
-void block_interactive_inspector() {
-  // The bindings GtkWindow installs for its "enable-debugging" signal.
-  auto* window_class = static_cast<GtkWindowClass*>(g_type_class_ref(GTK_TYPE_WINDOW));
-  GtkBindingSet* bindings = gtk_binding_set_by_class(window_class);
-  const auto modifiers = static_cast<GdkModifierType>(GDK_CONTROL_MASK | GDK_SHIFT_MASK);
-  for (guint key : {GDK_KEY_I, GDK_KEY_D}) gtk_binding_entry_remove(bindings, key, modifiers);
-  g_type_class_unref(window_class);
-}
-
 void prefer_cpu_painting_without_gpu() {
   if (!has_render_node()) g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

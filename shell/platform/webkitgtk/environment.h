@@ -1,6 +1,6 @@
 #pragma once
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 
 // Applies the core's environment rule (core/environment_rule.h) before GTK
 // or WebKit read a variable: every variable it removes is unset, then the
@@ -9,11 +9,6 @@ namespace orvalis::gtk {
 // inspector-server variables, because WebKitWebDriver drives the app
 // through that server.
 void apply_environment_rule();
-
-// GTK's own inspector key bindings (Ctrl+Shift+I, Ctrl+Shift+D) are taken
-// off every window, whatever the desktop's settings say. Call after GTK is
-// initialised.
-void block_interactive_inspector();
 
 // Without a GPU, the engine's GL painting runs on Mesa's software rasteriser:
 // no faster than painting on the CPU, and its textures and Skia's GPU
@@ -24,4 +19,4 @@ void block_interactive_inspector();
 // processes inherit the environment.
 void prefer_cpu_painting_without_gpu();
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

@@ -4,7 +4,7 @@
 #include "core/dev_server.h"
 #include "core/navigation_rule.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 namespace {
 
 const char* requested_uri(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
@@ -43,4 +43,4 @@ void keep_to_own_pages(WebKitWebView* view) {
   g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <webkit2/webkit2.h>
+#include "compat.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 
 // The view shows the app's own pages and nothing else: every navigation of
 // the page or of a frame to another address is ignored, and a request for a
 // new window opens nothing.
 void keep_to_own_pages(WebKitWebView* view);
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

@@ -1,6 +1,6 @@
-#include "page_requests.h"
+#include "request_refusals.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 namespace {
 
 gboolean on_permission_request(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
@@ -37,4 +37,4 @@ void refuse_page_requests(WebKitWebView* view) {
   g_signal_connect(view, "run-file-chooser", G_CALLBACK(on_run_file_chooser), nullptr);
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <webkit2/webkit2.h>
+#include "compat.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 
 // What a page may ask of the desktop is refused: permissions of every kind
 // (notifications, location, camera and microphone, pointer lock, clipboard
@@ -11,4 +11,4 @@ namespace orvalis::gtk {
 // is not the app, and none of them may open a dialog over it.
 void refuse_page_requests(WebKitWebView* view);
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

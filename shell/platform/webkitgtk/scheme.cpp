@@ -6,7 +6,7 @@
 
 #include "core/page_request.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 namespace {
 
 const char* reason_phrase(int status) {
@@ -49,4 +49,4 @@ void register_page_scheme(WebKitWebContext* web_context, Shell& shell) {
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

@@ -1,18 +1,18 @@
-// Everything the GTK callbacks of one running application need. Owned by
-// the stack frame of platform::run and handed to signal handlers as
-// user data; it outlives the event loop and so every callback.
+// Everything the engine's and the toolkit's callbacks of one running
+// application need. Owned by the stack frame of platform::run and handed to
+// signal handlers as user data; it outlives the event loop and so every
+// callback. The application and the window are named by the types GTK 3
+// and GTK 4 share; only the toolkit layer calls the toolkit on them.
 #pragma once
-
-#include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
 
 #include <memory>
 
+#include "compat.h"
 #include "core/app_context.h"
 #include "core/command_dispatch.h"
 #include "core/download_tracker.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 
 struct Shell {
   CommandHandler handler;
@@ -27,4 +27,4 @@ struct Shell {
   const WindowSpec& main_window() const { return context.config.windows.front(); }
 };
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

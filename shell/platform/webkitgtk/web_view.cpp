@@ -8,10 +8,10 @@
 #include "downloads.h"
 #include "engine_settings.h"
 #include "navigation_policy.h"
-#include "page_requests.h"
+#include "request_refusals.h"
 #include "scheme.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 namespace {
 
 std::string page_url(const Shell& shell) {
@@ -72,9 +72,6 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
   g_object_unref(content);
 
   keep_to_own_pages(view);
-  // Nothing dropped on the window reaches the page: a dropped file or
-  // address would otherwise be loaded in the app's place.
-  gtk_drag_dest_unset(GTK_WIDGET(view));
   refuse_page_requests(view);
   keep_editing_menu_items(view);
 
@@ -88,4 +85,4 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
   return view;
 }
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <webkit2/webkit2.h>
+#include "compat.h"
 
 #include "shell.h"
 
-namespace orvalis::gtk {
+namespace orvalis::webkitgtk {
 
 // The web context of the application: ephemeral (nothing of the engine's is
 // kept on disk), sandboxed web processes, the page scheme and download
@@ -12,9 +12,9 @@ namespace orvalis::gtk {
 WebKitWebContext* create_web_context(Shell& shell);
 
 // The view of the window `main` with the bridge and its settings, kept to
-// the app's own pages, with no drop target, the page's requests refused and
+// the app's own pages, with the page's requests refused and
 // an editing-only context menu; it starts loading the page. Returns a
 // floating widget.
 WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell);
 
-}  // namespace orvalis::gtk
+}  // namespace orvalis::webkitgtk
