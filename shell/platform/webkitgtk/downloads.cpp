@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/download_folder.h"
+#include "core/download_origin.h"
 #include "core/download_tracker.h"
-#include "core/window_switches.h"
 
 namespace orvalis::webkitgtk {
 namespace {
