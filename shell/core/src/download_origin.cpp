@@ -19,4 +19,12 @@ bool is_own_download_uri(std::string_view uri, const Origins& origins) {
   return is_object_url_of(origins.page, uri) || is_object_url_of(origins.dev, uri);
 }
 
+Result<void> admit_download(const WindowSpec& window, bool from_app_view, std::string_view uri,
+                            const Origins& origins) {
+  if (!window.accept_downloads) return Error{"the window does not accept downloads"};
+  if (!from_app_view) return Error{"not started by the app's window"};
+  if (!is_own_download_uri(uri, origins)) return Error{"not made by the app's own page"};
+  return {};
+}
+
 }  // namespace orvalis

@@ -4,7 +4,9 @@
 
 #include <string_view>
 
+#include "core/app_config.h"
 #include "core/origin.h"
+#include "core/result.h"
 
 namespace orvalis {
 
@@ -13,5 +15,11 @@ namespace orvalis {
 // another or an opaque origin ("blob:null/..."), and any plain address, the
 // app's own included, are not.
 bool is_own_download_uri(std::string_view uri, const Origins& origins);
+
+// Whether a download the engine started is saved: only when the window
+// accepts downloads, the download comes from the app's own view, and it is
+// an object URL made by the app's own page. Otherwise the reason it is
+// refused, as the report states it.
+Result<void> admit_download(const WindowSpec& window, bool from_app_view, std::string_view uri, const Origins& origins);
 
 }  // namespace orvalis
