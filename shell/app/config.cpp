@@ -38,7 +38,7 @@ WindowSpec main_window() {
       .devtools = false,
       .incognito = true,  // the web context is ephemeral
       .accept_downloads = true,
-      .page_background = {0xf6, 0xf4, 0xee},
+      .page_background = build::kPageBackground,
   };
 }
 

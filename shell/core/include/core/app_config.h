@@ -18,8 +18,6 @@
 // - WindowSpec::zoom_hotkeys_enabled (off): WebKitGTK binds no zoom keys.
 // - WindowSpec::incognito (on): the web context is always ephemeral, so a
 //   run keeps nothing (docs/SECURITY.md); no backend offers another.
-// - WindowSpec::drag_drop_enabled (off): the view never takes a drop; a
-//   dropped file or address would be loaded in the app's place.
 // - AppConfig::version: the same as PackageIdentity::version, which the
 //   About window and the automation session report.
 // - AppConfig::csp_dev_policy (off): no separate policy; the development
