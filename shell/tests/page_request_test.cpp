@@ -133,6 +133,16 @@ TEST(PageRequest, PathIsCutDecodedAndRepaired) {
   for (const Case& c : cases) EXPECT_EQ(request_path(c.url, kOrigin), c.path) << c.url;
 }
 
+// The origin whose paths are read is the record's, whatever it is.
+TEST(PageRequest, OnlyPathsOfTheRecordsOriginAreRead) {
+  AppConfig config = test::page_config();
+  config.origins.page = "app://host";
+  const std::string css = test::embedded_key_ending(".css");
+  const AssetBundle& bundle = embedded_asset_bundle();
+  EXPECT_EQ(answer_page_request(bundle, config, "app://host" + css).content_type, "text/css");
+  EXPECT_EQ(answer_page_request(bundle, config, std::string(kOrigin) + css).content_type, "text/html");
+}
+
 TEST(PageRequest, WithoutAUsableDocumentAnswers500WithTheMappedPath) {
   const std::vector<std::uint8_t> corrupt = {0x1b, 0x03, 0x00, 0xff, 0xff};
   const test::TestBundle no_document({{"/app.css", brotli("p{}")}});
