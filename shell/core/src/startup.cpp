@@ -80,6 +80,8 @@ int start_application(const StartupHooks& hooks, std::ostream& err) {
     return kExitFailure;
   }
 
+  // The report names the product; the context itself goes to the run step.
+  const std::string product(context->config.product_name);
   const Result<void> ran = [&]() -> Result<void> {
     try {
       return hooks.run(hooks.handler, std::move(*context));
@@ -90,7 +92,7 @@ int start_application(const StartupHooks& hooks, std::ostream& err) {
     }
   }();
   if (!ran) {
-    fatal(err, "failed to run Orvalis: " + ran.error().message);
+    fatal(err, "failed to run " + product + ": " + ran.error().message);
     return kExitFailure;
   }
   return kExitOk;
