@@ -77,7 +77,8 @@ CommandReply dispatch_command(const BridgeMessage& message, std::string_view win
   const bool own_origin = is_own_origin(message.frame_url, message.frame_origin);
 
   if (name.starts_with(kFrameworkPrefix)) {
-    // The capability covers pages of the shell's own origin in `main` only.
+    // The permission table admits pages of the shell's own origin in `main`
+    // only.
     if (!own_origin || !permissions.allows(name, window_label)) return not_allowed(name);
     // Allowed, but this shell carries none of the framework's commands.
     return not_found(name);

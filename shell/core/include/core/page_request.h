@@ -19,8 +19,9 @@ struct PageAnswer {
   std::optional<std::string> csp;  // set for documents only
 };
 
-// Steps 1-5 of request mapping: the decoded path without its leading "/"
-// ("index.html" for the bare origin).
+// The asset path a page URL names: query and fragment cut, the origin and
+// one trailing "/" taken off, percent-decoded, invalid UTF-8 repaired, the
+// leading "/" dropped; "index.html" for the bare origin.
 std::string request_path(std::string_view url);
 
 // Key lookup with the fallback chain, content type, and policy header.
