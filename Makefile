@@ -94,7 +94,8 @@ test-static: deps
 	npm run --silent lint
 	tools/check-format.sh
 
-# The core, the backend and the tools compiled through clang-tidy.
+# The core, the backend and the tools compiled through clang-tidy; the
+# engine layer also against WebKitGTK 6.0, which a GTK 4 backend shares.
 test-tidy tidy:
 	$(call build-preset,tidy)
 

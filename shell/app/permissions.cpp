@@ -3,8 +3,10 @@
 namespace orvalis {
 namespace {
 
-// The default permission sets of the nine areas of the app's original
-// framework, resolved for the window `main`. The page itself calls none of them.
+// The built-in commands ("plugin:<area>|<command>") the page of the window
+// `main` may name, area by area: window, webview, app, event, image, menu,
+// path, resources, tray. The page itself calls none of them, and an
+// admitted one still finds no command in this shell (command_dispatch).
 constexpr FrameworkPermission kCommands[] = {
     // window: queries of size, position, state, monitors, scale, theme and
     // title, plus the maximize toggle used by drag regions.

@@ -14,7 +14,7 @@ import { DEV_PORT } from "../lib/dev-server.mjs";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 process.env.ORVALIS_E2E_AUTOMATION_BINARY ??= path.join(ROOT, "build/dev-automation/orvalis");
-const { launchApp, inPage } = await import("../lib/app.mjs");
+const { launchApp, inPage } = await import("../lib/launch.mjs");
 
 const PAGE = '<!doctype html><title>Orvalis</title><button class="nav-item">Dashboard</button>';
 

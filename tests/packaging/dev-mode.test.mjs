@@ -20,7 +20,7 @@ import { waitFor } from "../lib/wait.mjs";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 process.env.ORVALIS_E2E_AUTOMATION_BINARY ??= path.join(ROOT, "build/dev-automation/orvalis");
-const { launchApp, inPage } = await import("../lib/app.mjs");
+const { launchApp, inPage } = await import("../lib/launch.mjs");
 const { startDownload } = await import("../lib/page.mjs");
 
 const PAGE_SOURCES = [

@@ -67,7 +67,8 @@ CommandReply dispatch_command(const BridgeMessage& message, const BridgeScope& s
   const bool own_origin = is_own_origin(message.frame_url, message.frame_origin, scope.origins);
 
   if (name.starts_with(kFrameworkPrefix)) {
-    // The capability covers pages of the shell's own origin in `main` only.
+    // The permission table admits pages of the shell's own origin in `main`
+    // only.
     if (!own_origin || !permissions.allows(name, scope.window_label)) return not_allowed(name);
     // Allowed, but this shell carries none of the framework's commands.
     return not_found(name);

@@ -12,7 +12,7 @@ namespace {
 
 // Linux thread names hold at most 15 bytes.
 constexpr std::size_t kThreadNameMax = 15;
-constexpr const char* kContextThreadName = "gen-context";
+constexpr const char* kContextThreadName = "make-context";
 
 struct ThreadStart {
   char name[kThreadNameMax + 1];

@@ -10,6 +10,6 @@ namespace orvalis::webkitgtk {
 // user's Download folder under the page's name, never overwriting a file
 // and without asking; refuses every other. A download that is not saved is
 // reported on standard error with its reason.
-void accept_downloads(WebKitWebContext* web_context, Shell& shell);
+void accept_downloads(DownloadSource* source, Shell& shell);
 
 }  // namespace orvalis::webkitgtk

@@ -30,8 +30,10 @@ struct ResponseHeader {
 // They point into `answer`.
 std::vector<ResponseHeader> response_headers(const PageAnswer& answer);
 
-// The decoded path of a URL of `origin`, without its leading "/"
-// ("index.html" for the bare origin or a URL of another origin).
+// The asset path a page URL of `origin` names: query and fragment cut, the
+// origin and one trailing "/" taken off, percent-decoded, invalid UTF-8
+// repaired, the leading "/" dropped; "index.html" for the bare origin (and
+// for a URL of another origin, which names nothing of the app's).
 std::string request_path(std::string_view url, std::string_view origin);
 
 // Key lookup with the fallback chain, content type, and policy header.

@@ -14,9 +14,11 @@ struct FrameworkPermission {
 };
 
 struct PermissionTable {
-  std::string_view window;  // the only window the table applies to
+  std::string_view window;  // the only window whose page the table admits
   std::span<const FrameworkPermission> commands;
-  bool app_commands_unchecked;  // app commands are not listed: they skip the check
+  // The app's own commands are listed nowhere: true lets each of them,
+  // from the shell's own origin, through to the handler.
+  bool app_commands_unchecked;
 
   bool allows(std::string_view command, std::string_view window_label) const;
 };

@@ -33,7 +33,9 @@ struct StartupHooks {
 // The POSIX thread runner used in the shipped program.
 Result<void> run_on_posix_thread(const char* name, std::size_t stack, const std::function<void()>& job);
 
-// Steps 1-5 of start-up; returns the process exit status and writes failure
+// Start-up: the context made on a thread of its own (run_on_thread, an
+// 8 MiB stack) and joined, then handed with the handler to `run` on the
+// calling thread. Returns the process exit status and writes failure
 // reports to `err`.
 int start_application(const StartupHooks& hooks, std::ostream& err);
 
