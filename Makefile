@@ -102,9 +102,10 @@ test-tidy tidy:
 test-cpp: build
 	cd shell && ctest --preset release
 
-# The core unit tests of a development build, whose origin check also
-# admits the dev server's page: only here do the look-alike origins meet a
-# check that could let them in. The core alone, without the window.
+# The unit tests of a development build: the app's record there names the
+# dev server's origin and address, which a shipped build leaves empty (the
+# core's origin checks are tested with both sets of origins in every
+# build). The core and the app's record alone, without the window.
 test-cpp-dev: deps
 	$(call build-preset,dev-core,orvalis_core_tests orvalis_app_tests)
 	cd shell && ctest --preset dev-core
