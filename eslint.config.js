@@ -65,7 +65,7 @@ export default defineConfig(
   },
   {
     // The core tests' small stand-in page runs in a browser.
-    files: ["shell/tests/fixture_page/**/*.js"],
+    files: ["shell/core/tests/fixture_page/**/*.js"],
     languageOptions: { globals: globals.browser },
   },
   {
