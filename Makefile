@@ -152,7 +152,7 @@ test-asan: dist/index.html
 # preset only); then development mode, on a development build with
 # automation.
 test-packaging: package
-	tools/test-package.sh build
+	tests/packaging/package.sh build
 	tests/packaging/reproducible.sh build
 	$(call build-preset,dev-automation,orvalis)
 	tools/with-display.sh $(NODE_TEST) --test-concurrency=1 tests/packaging/

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Development mode: Vite's dev server on 127.0.0.1:1420 with hot module
-# reload, and a development build of the shell (build/dev) whose window loads
-# that server instead of the embedded page. Ends the dev server when the
+# Development mode: Vite's dev server on 127.0.0.1 (at package.json's
+# config.devPort) with hot module reload, and a development build of the
+# shell (build/dev) whose window loads that server instead of the embedded
+# page. Ends the dev server when the
 # window closes. Without a display the window opens on a virtual one.
 #
 #   tools/dev.sh

@@ -1,70 +1,3 @@
-#include "core/bridge_scripts.h"
-
-namespace orvalis {
-
-// Calls and replies cross between the page world and the relay's world as
-// DOM events on the frame's document whose detail is a JSON string: strings
-// are the one kind of value that passes between script worlds unchanged.
-//
-// Everything the page side uses is captured before any page script runs, so
-// a page that later replaces JSON, Promise or addEventListener does not
-// change how its calls travel.
-const char* const kPageBridgeScript = R"js(
-(() => {
-  "use strict";
-  if (Object.prototype.hasOwnProperty.call(window, "__orvalis__")) return;
-  const doc = document;
-  const listen = EventTarget.prototype.addEventListener;
-  const dispatch = EventTarget.prototype.dispatchEvent;
-  const NativeCustomEvent = CustomEvent;
-  const NativePromise = Promise;
-  const parse = JSON.parse;
-  const stringify = JSON.stringify;
-  const asText = String;
-  const pending = Object.create(null);
-  let lastId = 0;
-
-  listen.call(doc, "orvalis:reply", (event) => {
-    const detail = event.detail;
-    if (typeof detail !== "string") return;
-    let reply;
-    try { reply = parse(detail); } catch { return; }
-    if (reply === null || typeof reply !== "object" || typeof reply.id !== "number") return;
-    const call = pending[reply.id];
-    if (call === undefined) return;
-    delete pending[reply.id];
-    if (!reply.ok) { call.reject(asText(reply.body)); return; }
-    let value;
-    try { value = parse(reply.body); } catch { call.reject("reply is not JSON"); return; }
-    call.resolve(value);
-  });
-
-  function invoke(cmd, args) {
-    return new NativePromise((resolve, reject) => {
-      if (typeof cmd !== "string") { reject("command name must be a string"); return; }
-      const id = ++lastId;
-      let text;
-      try {
-        text = stringify({ id, cmd, args: args === undefined ? {} : args });
-      } catch (error) {
-        reject("arguments cannot be sent: " + asText(error && error.message));
-        return;
-      }
-      pending[id] = { resolve, reject };
-      dispatch.call(doc, new NativeCustomEvent("orvalis:call", { detail: text }));
-    });
-  }
-
-  Object.freeze(invoke);
-  Object.defineProperty(window, "__orvalis__", {
-    value: Object.freeze({ invoke }),
-    enumerable: false,
-    writable: false,
-    configurable: false,
-  });
-})();
-)js";
-
 // The relay's world is private to the shell, so its globals are its own.
 // The location it stamps is that of the frame it runs in: page script can
 // neither forge it nor send a call from another frame's relay.
@@ -75,7 +8,6 @@ const char* const kPageBridgeScript = R"js(
 // building the text: the UTF-8 bytes of exactly what JSON.stringify would
 // post (lone surrogates are written as \u escapes, six bytes). The native
 // check stays as the second line.
-const char* const kRelayScript = R"js(
 (() => {
   "use strict";
   const LIMIT = 1048576;
@@ -83,13 +15,17 @@ const char* const kRelayScript = R"js(
     let bytes = 2;
     for (let i = 0; i < text.length; i++) {
       const unit = text.charCodeAt(i);
-      if (unit < 0x20) bytes += unit === 8 || unit === 9 || unit === 10 || unit === 12 || unit === 13 ? 2 : 6;
+      if (unit < 0x20)
+        bytes += unit === 8 || unit === 9 || unit === 10 || unit === 12 || unit === 13 ? 2 : 6;
       else if (unit === 0x22 || unit === 0x5c) bytes += 2;
       else if (unit < 0x80) bytes += 1;
       else if (unit < 0x800) bytes += 2;
       else if (unit >= 0xd800 && unit <= 0xdbff) {
         const next = text.charCodeAt(i + 1);
-        if (next >= 0xdc00 && next <= 0xdfff) { bytes += 4; i++; } else bytes += 6;
+        if (next >= 0xdc00 && next <= 0xdfff) {
+          bytes += 4;
+          i++;
+        } else bytes += 6;
       } else if (unit >= 0xdc00 && unit <= 0xdfff) bytes += 6;
       else bytes += 3;
     }
@@ -119,13 +55,22 @@ const char* const kRelayScript = R"js(
     const detail = event.detail;
     if (typeof detail !== "string") return;
     let call;
-    try { call = JSON.parse(detail); } catch { return; }
+    try {
+      call = JSON.parse(detail);
+    } catch {
+      return;
+    }
     if (call === null || typeof call !== "object" || typeof call.id !== "number") return;
     const id = call.id;
     const reply = (ok, body) => {
-      document.dispatchEvent(new CustomEvent("orvalis:reply", { detail: JSON.stringify({ id, ok, body }) }));
+      document.dispatchEvent(
+        new CustomEvent("orvalis:reply", { detail: JSON.stringify({ id, ok, body }) }),
+      );
     };
-    if (typeof call.cmd !== "string") { reply(false, "command name must be a string"); return; }
+    if (typeof call.cmd !== "string") {
+      reply(false, "command name must be a string");
+      return;
+    }
     const url = location.href;
     const origin = location.origin;
     const args = call.args === undefined ? {} : call.args;
@@ -167,6 +112,3 @@ const char* const kRelayScript = R"js(
     );
   });
 })();
-)js";
-
-}  // namespace orvalis

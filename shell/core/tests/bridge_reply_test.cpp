@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,6 +60,26 @@ TEST(BridgeScripts, TheRelayPostsToTheNamedHandlerAndThePageDefinesInvoke) {
   EXPECT_NE(std::string_view(kRelayScript).find("window.webkit.messageHandlers.orvalis.postMessage"),
             std::string_view::npos);
   EXPECT_NE(std::string_view(kPageBridgeScript).find("\"__orvalis__\""), std::string_view::npos);
+}
+
+// What the engine injects is the script as kept in the sources, every byte
+// of it: nothing added, cut or re-encoded on the way into the executable.
+TEST(BridgeScripts, EachIsItsScriptFileByteForByte) {
+  const struct {
+    const char* file;
+    std::string_view embedded;
+  } cases[] = {
+      {"page_bridge.js", kPageBridgeScript},
+      {"bridge_relay.js", kRelayScript},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ifstream in(std::string(ORVALIS_BRIDGE_SCRIPT_DIR) + "/" + c.file, std::ios::binary);
+    ASSERT_TRUE(in) << "cannot read the script";
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(c.embedded, text);
+  }
 }
 
 // The relay refuses a message over the limit before posting it; its limit

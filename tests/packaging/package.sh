@@ -15,9 +15,9 @@
 #     window, and dpkg removes every file again. Not as root these are
 #     skipped, and the run fails unless ORVALIS_ALLOW_SKIP=1 accepts that.
 #
-#   tools/test-package.sh [build-dir]     (default: build)
+#   tests/packaging/package.sh [build-dir]     (default: build)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 source tests/packaging/lib.sh
 
 build=${1:-build}
