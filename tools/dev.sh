@@ -2,8 +2,8 @@
 # Development mode: Vite's dev server on 127.0.0.1 (at package.json's
 # config.devPort) with hot module reload, and a development build of the
 # shell (build/dev) whose window loads that server instead of the embedded
-# page. Ends the dev server when the
-# window closes. Without a display the window opens on a virtual one.
+# page. Ends the dev server when the window closes. Without a display the
+# window opens on a virtual one.
 #
 #   tools/dev.sh
 set -euo pipefail
