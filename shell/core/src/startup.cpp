@@ -58,6 +58,8 @@ Result<void> run_on_posix_thread(const char* name, std::size_t stack, const std:
   return {};
 }
 
+std::string ended_with_status(int status) { return "the application ended with status " + std::to_string(status); }
+
 int start_application(const StartupHooks& hooks, std::ostream& err) {
   std::optional<AppContext> context;
   const std::function<void()> create = [&] {

@@ -57,7 +57,7 @@ GtkApplication* create_application(const AppConfig& config) {
 }  // namespace
 
 Result<void> run(CommandHandler handler, AppContext context) {
-  if (!main_window(context.config)) return Error{"no window is configured"};
+  if (!main_window(context.config)) return Error{std::string(kNoWindowConfigured)};
   webkitgtk::apply_environment_rule();
   webkitgtk::prefer_cpu_painting_without_gpu();
   // Docks pair a window with its desktop entry by the Wayland app_id and the
@@ -67,7 +67,7 @@ Result<void> run(CommandHandler handler, AppContext context) {
   const std::string id(context.config.identifier);
   g_set_prgname(id.c_str());
   // GtkApplication would print its own warning and exit 1 without a display.
-  if (!gtk3::open_display_with_desktop_settings()) return Error{"cannot open a display"};
+  if (!gtk3::open_display_with_desktop_settings()) return Error{std::string(kNoDisplay)};
   gdk_set_program_class(id.c_str());
   gtk3::block_interactive_inspector();
   gtk3::block_emoji_chooser();
@@ -83,7 +83,7 @@ Result<void> run(CommandHandler handler, AppContext context) {
 
   if (shell.window) gtk_widget_destroy(GTK_WIDGET(shell.window));
   g_object_unref(shell.app);
-  if (status != 0) return Error{"the application ended with status " + std::to_string(status)};
+  if (status != 0) return Error{ended_with_status(status)};
   return {};
 }
 

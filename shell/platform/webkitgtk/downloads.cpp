@@ -89,7 +89,8 @@ std::uint64_t needed_bytes(WebKitDownload* download) {
 
 void on_failed(WebKitDownload* download, GError* error, gpointer) {
   if (const auto tracker = tracker_of(download)) {
-    tracker->fail(handle_of(download).id, error ? error->message : "the transfer failed", needed_bytes(download));
+    tracker->fail(handle_of(download).id, error ? std::string_view(error->message) : kTransferFailedReason,
+                  needed_bytes(download));
   }
 }
 

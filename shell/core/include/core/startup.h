@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "core/app_context.h"
 #include "core/command_dispatch.h"
@@ -29,6 +30,12 @@ struct StartupHooks {
   // event loop ends. An error means the application could not run.
   std::function<Result<void>(CommandHandler handler, AppContext context)> run;
 };
+
+// Why a backend's run step could not run, as the "failed to run" report
+// states it.
+inline constexpr std::string_view kNoWindowConfigured = "no window is configured";
+inline constexpr std::string_view kNoDisplay = "cannot open a display";
+std::string ended_with_status(int status);
 
 // The POSIX thread runner used in the shipped program.
 Result<void> run_on_posix_thread(const char* name, std::size_t stack, const std::function<void()>& job);
