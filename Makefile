@@ -94,16 +94,18 @@ test-static: deps
 	npm run --silent lint
 	tools/check-format.sh
 
-# The core, the backend and the tools compiled through clang-tidy.
+# The core, the backend and the tools compiled through clang-tidy; the
+# engine layer also against WebKitGTK 6.0, which a GTK 4 backend shares.
 test-tidy tidy:
 	$(call build-preset,tidy)
 
 test-cpp: build
 	cd shell && ctest --preset release
 
-# The core unit tests of a development build, whose origin check also
-# admits the dev server's page: only here do the look-alike origins meet a
-# check that could let them in. The core alone, without the window.
+# The unit tests of a development build: the app's record there names the
+# dev server's origin and address, which a shipped build leaves empty (the
+# core's origin checks are tested with both sets of origins in every
+# build). The core and the app's record alone, without the window.
 test-cpp-dev: deps
 	$(call build-preset,dev-core,orvalis_core_tests orvalis_app_tests)
 	cd shell && ctest --preset dev-core
@@ -150,7 +152,7 @@ test-asan: dist/index.html
 # preset only); then development mode, on a development build with
 # automation.
 test-packaging: package
-	tools/test-package.sh build
+	tests/packaging/package.sh build
 	tests/packaging/reproducible.sh build
 	$(call build-preset,dev-automation,orvalis)
 	tools/with-display.sh $(NODE_TEST) --test-concurrency=1 tests/packaging/

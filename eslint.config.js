@@ -58,8 +58,14 @@ export default defineConfig(
     languageOptions: { globals: globals.node },
   },
   {
+    // The bridge's scripts, which the app injects into every frame: plain
+    // scripts, each one function that runs at once.
+    files: ["shell/core/src/*.js"],
+    languageOptions: { globals: globals.browser, sourceType: "script" },
+  },
+  {
     // The core tests' small stand-in page runs in a browser.
-    files: ["shell/tests/fixture_page/**/*.js"],
+    files: ["shell/core/tests/fixture_page/**/*.js"],
     languageOptions: { globals: globals.browser },
   },
   {

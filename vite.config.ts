@@ -2,6 +2,13 @@
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
 import { Features } from "lightningcss";
+import { readFileSync } from "node:fs";
+
+// The dev server's port, which the shell's development build loads, is
+// package.json's config.devPort.
+const { devPort } = JSON.parse(
+  readFileSync(new URL("./package.json", import.meta.url), "utf8"),
+).config;
 
 // The page is built into ../dist beside the native project; the shell embeds
 // that folder. The document declares no preload links, so the polyfill that
@@ -21,7 +28,7 @@ export default defineConfig({
   },
   server: {
     host: "127.0.0.1",
-    port: 1420,
+    port: devPort,
     strictPort: true,
   },
   test: {

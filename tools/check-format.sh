@@ -16,7 +16,7 @@ esac
 # The files git knows of, plus new ones it does not ignore.
 mapfile -t cpp < <(git ls-files --cached --others --exclude-standard -- 'shell/*.cpp' 'shell/*.h' 'bench/*.cpp')
 mapfile -t web < <(git ls-files --cached --others --exclude-standard -- \
-  '*.ts' '*.tsx' '*.js' '*.mjs' '*.css' '*.json' '*.html' | grep -v '^shell/tests/fuzz/corpus/')
+  '*.ts' '*.tsx' '*.js' '*.mjs' '*.css' '*.json' '*.html' | grep -v '^shell/core/tests/fuzz/corpus/')
 
 status=0
 if ((fix)); then

@@ -8,7 +8,7 @@ set -euo pipefail
 (($# == 2)) || { echo "usage: $0 BUILD_DIR SECONDS" >&2; exit 2; }
 build=$1
 seconds=$2
-fuzz_dir=$(cd "$(dirname "$0")/../shell/tests/fuzz" && pwd)
+fuzz_dir=$(cd "$(dirname "$0")/../shell/core/tests/fuzz" && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/orvalis-fuzz.XXXXXX")
 
 for target in page_request bridge; do
@@ -17,7 +17,7 @@ for target in page_request bridge; do
   options=(-max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$scratch/$target-")
   [[ $target == bridge ]] && options+=(-dict="$fuzz_dir/bridge.dict")
   log=$scratch/$target.log
-  if ! "$build/tests/fuzz/fuzz_$target" "${options[@]}" "$corpus" >"$log" 2>&1; then
+  if ! "$build/core/tests/fuzz/fuzz_$target" "${options[@]}" "$corpus" >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "fuzz_$target: finding, input and log kept in $scratch" >&2
     exit 1

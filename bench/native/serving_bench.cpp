@@ -27,7 +27,7 @@ std::string_view kind_of(std::string_view key) {
 }
 
 void serve(benchmark::State& state, const orvalis::AssetFile* file, const orvalis::AppConfig* config) {
-  const std::string url = std::string(orvalis::kPageOrigin) + std::string(file->key);
+  const std::string url = std::string(config->origins.page) + std::string(file->key);
   const orvalis::AssetBundle& bundle = orvalis::embedded_asset_bundle();
   std::size_t size = 0;
   for (auto _ : state) {

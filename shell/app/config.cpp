@@ -1,6 +1,6 @@
 #include "app/config.h"
 
-#include "core/dev_server.h"
+#include "app/build_facts.h"
 
 namespace orvalis {
 namespace {
@@ -33,11 +33,12 @@ WindowSpec main_window() {
       .content_protected = false,
       .skip_taskbar = false,
       .accept_first_mouse = false,
-      .drag_drop_enabled = true,
+      .drag_drop_enabled = false,  // the view takes no drops
       .zoom_hotkeys_enabled = false,
       .devtools = false,
-      .incognito = false,
+      .incognito = true,  // the web context is ephemeral
       .accept_downloads = true,
+      .page_background = build::kPageBackground,
   };
 }
 
@@ -46,17 +47,18 @@ WindowSpec main_window() {
 AppConfig make_app_config() {
   return AppConfig{
       .product_name = "Orvalis",
-      .version = "0.1.0",
-      .identifier = "io.orvalis.Orvalis",
+      .version = build::kVersion,
+      .identifier = build::kApplicationId,
       .windows = {main_window()},
       .csp = "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self'",
       .csp_dev_policy = false,
       .csp_add_hashes = true,
       .freeze_prototype = false,
-      .isolation_layer = false,
+      .isolation_layer = true,  // the bridge's relay runs in an isolated world
       .global_api_object = false,
       .private_window_apis = false,
-      .dev_url = kDevServerUrl,  // empty unless built for make dev
+      .dev_url = build::kDevServerUrl,  // empty unless built for make dev
+      .origins = {.page = "orvalis://localhost", .dev = build::kDevServerOrigin},
       .frontend_dist = "../dist",
   };
 }
@@ -64,7 +66,7 @@ AppConfig make_app_config() {
 PackageIdentity make_package_identity() {
   return PackageIdentity{
       .name = "Orvalis",
-      .version = "0.1.0",
+      .version = build::kVersion,
       .authors = "Orvalis",
       .description = "Local-only desktop investing simulation app.",
       .package_name = "orvalis",

@@ -1,9 +1,9 @@
 #include "app/context.h"
 
 #include "app/config.h"
+#include "app/permissions.h"
+#include "app/window_icon.h"
 #include "core/asset_bundle.h"
-#include "core/permission_table.h"
-#include "core/window_icon.h"
 
 namespace orvalis {
 

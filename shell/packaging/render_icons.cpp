@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "core/window_icon.h"
+#include "app/window_icon.h"
 #include "packaging/icon_scale.h"
 #include "packaging/png_file.h"
 

@@ -1,7 +1,7 @@
 // The page's layout as a desktop shows it, read in the page: viewport and
 // pixel ratio, sideways overflow, the sidebar's entries and how many lines
 // each label takes, and the fonts the labels are drawn in.
-import { inPage } from "./app.mjs";
+import { inPage } from "./launch.mjs";
 
 // Lines a piece of text takes: the distinct tops of its line boxes.
 function readLayout() {

@@ -1,19 +1,20 @@
 // An HTTP authentication challenge is refused without a dialog. Only http
 // content can challenge, and the only http content the window ever shows
 // is the development build's dev server: a stand-in server on its address
-// (127.0.0.1:1420) serves a page whose fetch meets a Basic challenge. The
-// challenge cancelled, the fetch fails at once; a dialog asking for the
-// password would hold it open.
+// (127.0.0.1, package.json's dev port) serves a page whose fetch meets a
+// Basic challenge. The challenge cancelled, the fetch fails at once; a
+// dialog asking for the password would hold it open.
 // Runs the development build with automation (build/dev-automation).
 import assert from "node:assert/strict";
 import http from "node:http";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
+import { DEV_PORT } from "../lib/dev-server.mjs";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 process.env.ORVALIS_E2E_AUTOMATION_BINARY ??= path.join(ROOT, "build/dev-automation/orvalis");
-const { launchApp, inPage } = await import("../lib/app.mjs");
+const { launchApp, inPage } = await import("../lib/launch.mjs");
 
 const PAGE = '<!doctype html><title>Orvalis</title><button class="nav-item">Dashboard</button>';
 
@@ -37,8 +38,10 @@ before(async () => {
     response.end(PAGE);
   });
   await new Promise((resolve, reject) => {
-    server.once("error", (error) => reject(new Error(`port 1420 is taken: ${error.message}`)));
-    server.listen(1420, "127.0.0.1", resolve);
+    server.once("error", (error) =>
+      reject(new Error(`port ${DEV_PORT} is taken: ${error.message}`)),
+    );
+    server.listen(DEV_PORT, "127.0.0.1", resolve);
   });
   app = await launchApp();
 });

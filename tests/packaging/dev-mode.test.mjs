@@ -14,13 +14,13 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
+import { DEV_PORT, DEV_URL } from "../lib/dev-server.mjs";
 import { POSTURE } from "../lib/posture.mjs";
 import { waitFor } from "../lib/wait.mjs";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-const DEV_URL = "http://127.0.0.1:1420/";
 process.env.ORVALIS_E2E_AUTOMATION_BINARY ??= path.join(ROOT, "build/dev-automation/orvalis");
-const { launchApp, inPage } = await import("../lib/app.mjs");
+const { launchApp, inPage } = await import("../lib/launch.mjs");
 const { startDownload } = await import("../lib/page.mjs");
 
 const PAGE_SOURCES = [
@@ -52,7 +52,7 @@ function startVite(cwd) {
     log: () => log,
     async ready() {
       await waitFor("the dev server", async () => {
-        if (exited) throw new Error(`the dev server ended (is port 1420 taken?):\n${log}`);
+        if (exited) throw new Error(`the dev server ended (is port ${DEV_PORT} taken?):\n${log}`);
         return fetch(DEV_URL).then(
           (response) => response.ok,
           () => false,

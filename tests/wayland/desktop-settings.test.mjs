@@ -17,7 +17,7 @@ import fs from "node:fs";
 import path from "node:path";
 import readline from "node:readline";
 import { after, before, test } from "node:test";
-import { freshHome, launchApp, ROOT, startRelease } from "../lib/app.mjs";
+import { freshHome, launchApp, ROOT, startRelease } from "../lib/launch.mjs";
 import { DESKTOP_LAYOUT } from "../lib/layout.mjs";
 import { colourShares, decodePng, distance, rgbOf } from "../lib/pixels.mjs";
 import { descendants } from "../lib/process-tree.mjs";

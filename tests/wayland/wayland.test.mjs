@@ -8,7 +8,7 @@ import fs from "node:fs";
 import path from "node:path";
 import readline from "node:readline";
 import { after, before, describe, test } from "node:test";
-import { freshHome, launchApp, ROOT, startRelease } from "../lib/app.mjs";
+import { freshHome, launchApp, ROOT, startRelease } from "../lib/launch.mjs";
 import { waitFor, within } from "../lib/wait.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
 import {

@@ -5,9 +5,10 @@
 #include <string_view>
 
 #include "app/commands.h"
+#include "app/config.h"
+#include "app/permissions.h"
 #include "app/security_posture.h"
 #include "core/command_dispatch.h"
-#include "core/permission_table.h"
 
 namespace orvalis {
 namespace {
@@ -44,7 +45,8 @@ TEST(DispatchCommand, TheAppsHandlerAnswersItsCommandRepeatedlyAlike) {
   const BridgeMessage message{"local_security_posture", "orvalis://localhost/index.html", "orvalis://localhost",
                               "null"};
   for (int i = 0; i < 10; ++i) {
-    const CommandReply reply = dispatch_command(message, "main", permissions, security_posture_handler);
+    const CommandReply reply =
+        dispatch_command(message, {"main", permissions, make_app_config().origins}, security_posture_handler);
     EXPECT_TRUE(reply.ok());
     EXPECT_EQ(reply_text(reply), kPosture);
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/config.h"
 
 namespace orvalis {
@@ -16,6 +18,14 @@ TEST(CspHeader, ConfiguredPolicyIsThe93CharacterText) {
 TEST(AppConfig, DevUrlOnlyInADevelopmentBuild) {
   const bool dev_build = ORVALIS_TEST_EXPECT_DEV_BUILD;
   EXPECT_EQ(make_app_config().dev_url.empty(), !dev_build);
+  // The dev server's page is the app's own only in such a build, and its
+  // origin is the one the dev address names.
+  const AppConfig config = make_app_config();
+  EXPECT_EQ(config.origins.dev.empty(), !dev_build);
+  if (dev_build) {
+    EXPECT_EQ(std::string(config.origins.dev) + "/", config.dev_url);
+  }
+  EXPECT_EQ(config.origins.page, "orvalis://localhost");
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(StartApplication, CreatesTheContextOnANamed8MiBThreadThenRuns) {
   EXPECT_EQ(seen.run_calls, 1);
   EXPECT_TRUE(seen.on_other_thread);
   EXPECT_EQ(seen.stack_size, 8'388'608u);
-  EXPECT_EQ(seen.thread_name, "gen-context");
+  EXPECT_EQ(seen.thread_name, "make-context");
   EXPECT_EQ(seen.posture_reply.size(), 147u);
   EXPECT_EQ(seen.icon_bytes, 1'048'576u);
 }

@@ -9,9 +9,8 @@ RelayReply encode_relay_reply(const CommandReply& reply) {
   return RelayReply{.ok = false, .text = json_quote(reply.error().message)};
 }
 
-RelayReply answer_relay_text(std::string_view text, std::string_view window_label, const PermissionTable& permissions,
-                             const CommandHandler& handler) {
-  return encode_relay_reply(answer_bridge_message(text, window_label, permissions, handler));
+RelayReply answer_relay_text(std::string_view text, const BridgeScope& scope, const CommandHandler& handler) {
+  return encode_relay_reply(answer_bridge_message(text, scope, handler));
 }
 
 RelayReply answer_relay_non_text() { return encode_relay_reply(Error{"invalid bridge message: not a string"}); }

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "core/app_config.h"
-#include "core/dev_server.h"
 #include "core/json_reader.h"
 
 namespace orvalis {
@@ -39,12 +37,6 @@ CommandReply not_allowed(std::string_view name) {
 }
 CommandReply not_found(std::string_view name) { return failure("Command " + std::string(name) + " not found"); }
 
-bool is_page_of(std::string_view origin, std::string_view frame_url, std::string_view frame_origin) {
-  if (frame_origin != origin || !frame_url.starts_with(origin)) return false;
-  const std::string_view rest = frame_url.substr(origin.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
-}
-
 }  // namespace
 
 std::string reply_text(const CommandReply& reply) { return reply ? *reply : reply.error().message; }
@@ -63,22 +55,21 @@ Result<BridgeMessage> decode_bridge_message(std::string_view json) {
   return message;
 }
 
-bool is_own_origin(std::string_view frame_url, std::string_view frame_origin) {
-  if (is_page_of(kPageOrigin, frame_url, frame_origin)) return true;
-  // Only a development build has a dev server origin; its page stands in
-  // for the page origin there.
-  if constexpr (!kDevServerOrigin.empty()) return is_page_of(kDevServerOrigin, frame_url, frame_origin);
-  return false;
+// Only a development build has a dev server origin; its page stands in for
+// the page origin there.
+bool is_own_origin(std::string_view frame_url, std::string_view frame_origin, const Origins& origins) {
+  return is_frame_of(frame_url, frame_origin, origins.page) || is_frame_of(frame_url, frame_origin, origins.dev);
 }
 
-CommandReply dispatch_command(const BridgeMessage& message, std::string_view window_label,
-                              const PermissionTable& permissions, const CommandHandler& handler) {
+CommandReply dispatch_command(const BridgeMessage& message, const BridgeScope& scope, const CommandHandler& handler) {
   const std::string& name = message.command;
-  const bool own_origin = is_own_origin(message.frame_url, message.frame_origin);
+  const PermissionTable& permissions = scope.permissions;
+  const bool own_origin = is_own_origin(message.frame_url, message.frame_origin, scope.origins);
 
   if (name.starts_with(kFrameworkPrefix)) {
-    // The capability covers pages of the shell's own origin in `main` only.
-    if (!own_origin || !permissions.allows(name, window_label)) return not_allowed(name);
+    // The permission table admits pages of the shell's own origin in `main`
+    // only.
+    if (!own_origin || !permissions.allows(name, scope.window_label)) return not_allowed(name);
     // Allowed, but this shell carries none of the framework's commands.
     return not_found(name);
   }
@@ -90,8 +81,7 @@ CommandReply dispatch_command(const BridgeMessage& message, std::string_view win
   return not_found(name);
 }
 
-CommandReply answer_bridge_message(std::string_view text, std::string_view window_label,
-                                   const PermissionTable& permissions, const CommandHandler& handler) {
+CommandReply answer_bridge_message(std::string_view text, const BridgeScope& scope, const CommandHandler& handler) {
   // Checked before a single byte is parsed: the size of a message is all
   // that is known of it until then, and decoding costs time and memory in
   // proportion to it.
@@ -101,7 +91,7 @@ CommandReply answer_bridge_message(std::string_view text, std::string_view windo
   }
   const Result<BridgeMessage> message = decode_bridge_message(text);
   if (!message) return failure("invalid bridge message: " + message.error().message);
-  return dispatch_command(*message, window_label, permissions, handler);
+  return dispatch_command(*message, scope, handler);
 }
 
 }  // namespace orvalis

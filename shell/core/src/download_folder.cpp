@@ -114,6 +114,13 @@ bool move_no_replace(int from_fd, const std::string& from, int to_fd, const std:
 
 }  // namespace
 
+std::string download_folder_of(const std::optional<std::string>& desktop_folder, std::string_view home) {
+  if (desktop_folder) return *desktop_folder;
+  std::string folder(home);
+  if (!folder.ends_with('/')) folder += '/';
+  return folder + "Downloads";
+}
+
 bool is_private_folder_name(std::string_view name) {
   if (!name.starts_with(kPrivateFolderPrefix)) return false;
   std::string_view rest = name.substr(kPrivateFolderPrefix.size());

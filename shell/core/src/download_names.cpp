@@ -3,18 +3,10 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include "core/utf8.h"
+
 namespace orvalis {
 namespace {
-
-bool is_continuation_byte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
-// The longest start of `text` within `bytes` that ends on a character
-// boundary.
-std::string_view utf8_prefix(std::string_view text, std::size_t bytes) {
-  if (text.size() <= bytes) return text;
-  while (bytes > 0 && is_continuation_byte(text[bytes])) --bytes;
-  return text.substr(0, bytes);
-}
 
 // What the longest numbered variant adds to a name: " (9999)".
 std::size_t longest_number_suffix() { return numbered_name("", kNameCandidates - 1).size(); }

@@ -1,7 +1,5 @@
 #include "core/download_origin.h"
 
-#include "core/app_config.h"
-#include "core/dev_server.h"
 #include "core/origin.h"
 
 namespace orvalis {
@@ -17,10 +15,16 @@ bool is_object_url_of(std::string_view origin, std::string_view uri) {
 
 }  // namespace
 
-bool is_own_download_uri(std::string_view uri) {
-  if (is_object_url_of(kPageOrigin, uri)) return true;
-  if constexpr (!kDevServerOrigin.empty()) return is_object_url_of(kDevServerOrigin, uri);
-  return false;
+bool is_own_download_uri(std::string_view uri, const Origins& origins) {
+  return is_object_url_of(origins.page, uri) || is_object_url_of(origins.dev, uri);
+}
+
+Result<void> admit_download(const WindowSpec& window, bool from_app_view, std::string_view uri,
+                            const Origins& origins) {
+  if (!window.accept_downloads) return Error{"the window does not accept downloads"};
+  if (!from_app_view) return Error{"not started by the app's window"};
+  if (!is_own_download_uri(uri, origins)) return Error{"not made by the app's own page"};
+  return {};
 }
 
 }  // namespace orvalis

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "core/utf8.h"
+
 namespace orvalis {
 namespace {
 
@@ -19,9 +21,7 @@ std::string one_line(std::string_view text) {
 
 std::string shortened(std::string_view name) {
   if (name.size() <= kLongestName) return std::string(name);
-  std::size_t end = kLongestName;
-  while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
-  return std::string(name.substr(0, end)) + "...";
+  return std::string(utf8_prefix(name, kLongestName)) + "...";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/page_request.h"
 
 #include "core/csp.h"
+#include "core/origin.h"
 #include "core/utf8.h"
 
 namespace orvalis {
@@ -36,11 +37,9 @@ std::string percent_decode(std::string_view text) {
 
 // The part after the origin. A URL of another origin, including one whose
 // host merely begins with ours ("orvalis://localhost.evil/"), has no path.
-std::string_view path_after_origin(std::string_view url) {
-  if (!url.starts_with(kPageOrigin)) return {};
-  const std::string_view rest = url.substr(kPageOrigin.size());
-  if (rest.empty() || rest.front() != '/') return {};
-  return rest;
+std::string_view path_after_origin(std::string_view url, std::string_view origin) {
+  if (!belongs_to(url, origin)) return {};
+  return url.substr(origin.size());
 }
 
 std::string_view content_type_for(std::string_view key) {
@@ -68,9 +67,9 @@ std::vector<std::uint8_t> bytes_of(std::string_view text) { return {text.begin()
 
 }  // namespace
 
-std::string request_path(std::string_view url) {
+std::string request_path(std::string_view url, std::string_view origin) {
   url = url.substr(0, url.find_first_of("?#"));
-  std::string_view path = path_after_origin(url);
+  std::string_view path = path_after_origin(url, origin);
   if (path.ends_with('/')) path.remove_suffix(1);
   std::string decoded = utf8_lossy(percent_decode(path));
   if (decoded.empty()) return "index.html";
@@ -78,14 +77,21 @@ std::string request_path(std::string_view url) {
   return decoded;
 }
 
+std::vector<ResponseHeader> response_headers(const PageAnswer& answer) {
+  std::vector<ResponseHeader> headers{{"Content-Type", answer.content_type}};
+  if (answer.csp) headers.push_back({"Content-Security-Policy", *answer.csp});
+  return headers;
+}
+
 PageAnswer answer_page_request(const AssetBundle& bundle, const AppConfig& config, std::string_view url) {
-  const std::string path = request_path(url);
+  const std::string path = request_path(url, config.origins.page);
   const std::string key = path.starts_with('/') ? path : "/" + path;
 
   std::optional<Found> found = look_up(bundle, key);
   if (!found) {
     return PageAnswer{
         .status = 500,
+        .reason = "Internal Server Error",
         .content_type = "text/plain",
         .body = bytes_of("asset not found: " + path),
         .csp = std::nullopt,

@@ -12,7 +12,7 @@ namespace {
 
 // Linux thread names hold at most 15 bytes.
 constexpr std::size_t kThreadNameMax = 15;
-constexpr const char* kContextThreadName = "gen-context";
+constexpr const char* kContextThreadName = "make-context";
 
 struct ThreadStart {
   char name[kThreadNameMax + 1];
@@ -58,6 +58,8 @@ Result<void> run_on_posix_thread(const char* name, std::size_t stack, const std:
   return {};
 }
 
+std::string ended_with_status(int status) { return "the application ended with status " + std::to_string(status); }
+
 int start_application(const StartupHooks& hooks, std::ostream& err) {
   std::optional<AppContext> context;
   const std::function<void()> create = [&] {
@@ -80,6 +82,8 @@ int start_application(const StartupHooks& hooks, std::ostream& err) {
     return kExitFailure;
   }
 
+  // The report names the product; the context itself goes to the run step.
+  const std::string product(context->config.product_name);
   const Result<void> ran = [&]() -> Result<void> {
     try {
       return hooks.run(hooks.handler, std::move(*context));
@@ -90,7 +94,7 @@ int start_application(const StartupHooks& hooks, std::ostream& err) {
     }
   }();
   if (!ran) {
-    fatal(err, "failed to run Orvalis: " + ran.error().message);
+    fatal(err, "failed to run " + product + ": " + ran.error().message);
     return kExitFailure;
   }
   return kExitOk;

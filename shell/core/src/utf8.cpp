@@ -70,6 +70,12 @@ bool is_valid_utf8(std::string_view bytes) {
   return true;
 }
 
+std::string_view utf8_prefix(std::string_view text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+  return text.substr(0, bytes);
+}
+
 void append_utf8(std::string& out, char32_t code_point) {
   const auto byte = [&out](char32_t v) { out += static_cast<char>(static_cast<unsigned char>(v)); };
   if (code_point < 0x80) {

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/window_icon.h"
+#include "app/window_icon.h"
 
 namespace {
 

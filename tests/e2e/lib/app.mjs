@@ -16,7 +16,7 @@ export {
   RELEASE_BINARY,
   ROOT,
   startRelease,
-} from "../../lib/app.mjs";
+} from "../../lib/launch.mjs";
 export { descendants } from "../../lib/process-tree.mjs";
 export { sleep, waitFor } from "../../lib/wait.mjs";
 

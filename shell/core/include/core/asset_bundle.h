@@ -38,7 +38,7 @@ std::optional<std::vector<std::uint8_t>> brotli_decode(std::span<const std::uint
 // The bundle generated at build time by orvalis-bundle. The core declares
 // it and never links one: the app links the one made from the built page
 // (app/), the core's tests and fuzz targets one made from a small fixture
-// page (tests/fixture_page).
+// page (shell/core/tests/fixture_page).
 const AssetBundle& embedded_asset_bundle();
 
 }  // namespace orvalis

@@ -24,8 +24,7 @@ struct RelayReply {
 RelayReply encode_relay_reply(const CommandReply& reply);
 
 // A message the engine delivered as a string, answered and encoded.
-RelayReply answer_relay_text(std::string_view text, std::string_view window_label, const PermissionTable& permissions,
-                             const CommandHandler& handler);
+RelayReply answer_relay_text(std::string_view text, const BridgeScope& scope, const CommandHandler& handler);
 
 // A message that is not a string at all.
 RelayReply answer_relay_non_text();

@@ -11,10 +11,11 @@ inline constexpr const char* kBridgeWorld = "orvalis-bridge";
 // Script message handler, registered with reply in kBridgeWorld only.
 inline constexpr const char* kBridgeHandler = "orvalis";
 
-// Page world: defines window.__orvalis__.invoke(cmd, args).
+// Page world: defines window.__orvalis__.invoke(cmd, args)
+// (src/page_bridge.js).
 extern const char* const kPageBridgeScript;
 // Isolated world: stamps each call with its own frame's location and posts
-// it to the handler.
+// it to the handler (src/bridge_relay.js).
 extern const char* const kRelayScript;
 
 }  // namespace orvalis

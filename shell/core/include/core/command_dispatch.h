@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/origin.h"
 #include "core/permission_table.h"
 #include "core/result.h"
 
@@ -38,11 +39,18 @@ std::string reply_text(const CommandReply& reply);
 // command; nullopt for a name it does not know.
 using CommandHandler = std::function<std::optional<CommandReply>(std::string_view name, std::string_view args_json)>;
 
-// True when the frame is a page of the shell's own origin.
-bool is_own_origin(std::string_view frame_url, std::string_view frame_origin);
+// True when the frame is a page of one of the app's origins.
+bool is_own_origin(std::string_view frame_url, std::string_view frame_origin, const Origins& origins);
 
-CommandReply dispatch_command(const BridgeMessage& message, std::string_view window_label,
-                              const PermissionTable& permissions, const CommandHandler& handler);
+// Where a message is answered: the window it came from, what that window
+// may call, and the app's origins.
+struct BridgeScope {
+  std::string_view window_label;
+  const PermissionTable& permissions;
+  Origins origins;
+};
+
+CommandReply dispatch_command(const BridgeMessage& message, const BridgeScope& scope, const CommandHandler& handler);
 
 // The largest relay message the shell reads, in bytes of its UTF-8 text.
 // The page's one command takes no argument; anything near this size is
@@ -52,7 +60,6 @@ inline constexpr std::size_t kBridgeMessageLimit = 1'048'576;
 // One relay message from its text to its reply: a text over
 // kBridgeMessageLimit is refused by its size alone, unread; any other is
 // decoded and dispatched.
-CommandReply answer_bridge_message(std::string_view text, std::string_view window_label,
-                                   const PermissionTable& permissions, const CommandHandler& handler);
+CommandReply answer_bridge_message(std::string_view text, const BridgeScope& scope, const CommandHandler& handler);
 
 }  // namespace orvalis

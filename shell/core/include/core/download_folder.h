@@ -19,6 +19,11 @@ namespace orvalis {
 // digits>": hidden, and telling whose it is.
 inline constexpr std::string_view kPrivateFolderPrefix = ".orvalis-download-";
 
+// The Download folder: the desktop's own (XDG_DOWNLOAD_DIR, as the
+// backend reads it), or "Downloads" in the home folder when the desktop
+// names none.
+std::string download_folder_of(const std::optional<std::string>& desktop_folder, std::string_view home);
+
 // Whether `name` has the form of a private folder's name.
 bool is_private_folder_name(std::string_view name);
 

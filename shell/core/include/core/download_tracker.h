@@ -29,6 +29,8 @@ using DownloadId = std::uint64_t;
 // The causes the tracker states itself.
 inline constexpr std::string_view kLostReason = "the web engine's network process ended before it was written";
 inline constexpr std::string_view kShutDownReason = "the app ended before it was written";
+// What a backend reports for a transfer whose engine gave no reason.
+inline constexpr std::string_view kTransferFailedReason = "the transfer failed";
 
 class DownloadTracker {
  public:

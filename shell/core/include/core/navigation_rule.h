@@ -5,15 +5,14 @@
 
 #include <string_view>
 
+#include "core/origin.h"
+
 namespace orvalis {
 
 // Whether the page or one of its frames may navigate to `uri`: a page of
-// `page_origin`, or of `dev_origin` when it is not empty (a development
-// build); an object URL made by a page of one of those origins (the
-// exports download through one); and the empty frames a page may create
-// itself (about:blank, about:srcdoc). Everything else is refused. The
-// origins are compared as WebKit writes them: scheme and host in lower
-// case, no default port.
-bool may_show_in_window(std::string_view uri, std::string_view page_origin, std::string_view dev_origin);
+// one of the app's origins; an object URL made by such a page (the exports
+// download through one); and the empty frames a page may create itself
+// (about:blank, about:srcdoc). Everything else is refused.
+bool may_show_in_window(std::string_view uri, const Origins& origins);
 
 }  // namespace orvalis

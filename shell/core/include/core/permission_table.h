@@ -1,5 +1,6 @@
-// Framework commands the page of window `main` may call, resolved at build
-// time. Application commands are outside this table (see command_dispatch.h).
+// Framework commands the page of a window may call, resolved at build time
+// (the app's table: app/permissions.h). Application commands are outside
+// this table (see command_dispatch.h).
 #pragma once
 
 #include <span>
@@ -13,13 +14,13 @@ struct FrameworkPermission {
 };
 
 struct PermissionTable {
-  std::string_view window;  // the only window the capability applies to
+  std::string_view window;  // the only window whose page the table admits
   std::span<const FrameworkPermission> commands;
-  bool app_commands_unchecked;  // no manifest: app commands skip the check
+  // The app's own commands are listed nowhere: true lets each of them,
+  // from the shell's own origin, through to the handler.
+  bool app_commands_unchecked;
 
   bool allows(std::string_view command, std::string_view window_label) const;
 };
-
-PermissionTable make_permission_table();
 
 }  // namespace orvalis

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "core/app_context.h"
 #include "core/command_dispatch.h"
@@ -30,10 +31,18 @@ struct StartupHooks {
   std::function<Result<void>(CommandHandler handler, AppContext context)> run;
 };
 
+// Why a backend's run step could not run, as the "failed to run" report
+// states it.
+inline constexpr std::string_view kNoWindowConfigured = "no window is configured";
+inline constexpr std::string_view kNoDisplay = "cannot open a display";
+std::string ended_with_status(int status);
+
 // The POSIX thread runner used in the shipped program.
 Result<void> run_on_posix_thread(const char* name, std::size_t stack, const std::function<void()>& job);
 
-// Steps 1-5 of start-up; returns the process exit status and writes failure
+// Start-up: the context made on a thread of its own (run_on_thread, an
+// 8 MiB stack) and joined, then handed with the handler to `run` on the
+// calling thread. Returns the process exit status and writes failure
 // reports to `err`.
 int start_application(const StartupHooks& hooks, std::ostream& err);
 

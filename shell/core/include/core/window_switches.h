@@ -3,10 +3,7 @@
 // are the same on every window system and are tested here.
 #pragma once
 
-#include <string_view>
-
 #include "core/app_config.h"
-#include "core/result.h"
 
 namespace orvalis {
 
@@ -14,11 +11,5 @@ namespace orvalis {
 // Element". On only when the window's configuration asks for developer
 // tools; WebDriver automation does not need them.
 bool developer_extras_enabled(const WindowSpec& window);
-
-// Whether a download the engine started is saved: only when the window
-// accepts downloads, the download comes from the app's own view, and it is
-// an object URL made by the app's own page (download_origin.h). Otherwise
-// the reason it is refused, as the report states it.
-Result<void> admit_download(const WindowSpec& window, bool from_app_view, std::string_view uri);
 
 }  // namespace orvalis

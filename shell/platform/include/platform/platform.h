@@ -1,5 +1,6 @@
 // What a window-system backend provides to start-up. One implementation per
-// backend (platform/gtk today); the core never includes a backend header.
+// backend (platform/gtk3 with platform/webkitgtk today); the core never
+// includes a backend header.
 #pragma once
 
 #include "core/app_context.h"

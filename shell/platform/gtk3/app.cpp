@@ -1,0 +1,119 @@
+// The GTK 3 backend's run operation: the application, its menu, the window
+// `main` with the engine layer's web view, and the event loop.
+#include <glib-unix.h>
+
+#include <csignal>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "automation_window.h"
+#include "core/config_rules.h"
+#include "desktop_settings.h"
+#include "emoji.h"
+#include "inspector_keys.h"
+#include "menu.h"
+#include "platform/platform.h"
+#include "webkitgtk/environment.h"
+#include "webkitgtk/shell.h"
+#include "webkitgtk/web_view.h"
+#include "window.h"
+
+namespace orvalis::platform {
+namespace {
+
+using webkitgtk::Shell;
+
+void on_window_destroyed(GtkWidget*, gpointer user_data) {
+  Shell& shell = *static_cast<Shell*>(user_data);
+  shell.window = nullptr;
+  shell.view = nullptr;
+}
+
+void open_main_window(Shell& shell) {
+  WebKitWebContext* web_context = webkitgtk::create_web_context(shell);
+  shell.view = webkitgtk::create_web_view(web_context, shell);
+  g_object_unref(web_context);  // the view holds it
+  shell.window = gtk3::create_main_window(shell, shell.view);
+  gtk3::install_page_actions(shell, shell.window);
+  g_signal_connect(shell.window, "destroy", G_CALLBACK(on_window_destroyed), &shell);
+  gtk3::close_on_automation_request(shell.view, shell.window);
+}
+
+void on_startup(GApplication*, gpointer user_data) { gtk3::install_menu(*static_cast<Shell*>(user_data)); }
+
+// A second activation (the desktop asking again) shows the existing window.
+void on_activate(GApplication*, gpointer user_data) {
+  Shell& shell = *static_cast<Shell*>(user_data);
+  if (shell.window) {
+    gtk_window_present(shell.window);
+    return;
+  }
+  if (shell.main_window().create_at_startup) open_main_window(shell);
+}
+
+GtkApplication* create_application(const AppConfig& config) {
+  const std::string id(config.identifier);
+  // Several copies may run side by side; each is its own application.
+  return gtk_application_new(is_valid_application_id(id) ? id.c_str() : nullptr, G_APPLICATION_NON_UNIQUE);
+}
+
+gboolean on_termination_signal(gpointer app) {
+  g_application_quit(G_APPLICATION(app));
+  return G_SOURCE_CONTINUE;
+}
+
+// A logout (SIGHUP), `kill` (SIGTERM) and Ctrl+C in a terminal (SIGINT) end
+// the app the way Quit does, with status 0: what runs at the end, the
+// download tracker's clean-up among it, runs for them too. Their default
+// action would end the process on the spot and leave a download's private
+// folder behind until the next start. A signal that was ignored when the
+// app started (nohup, a script's background job) stays ignored, as whoever
+// started it asked. The sources are the caller's to remove once the loop
+// has ended.
+std::vector<guint> quit_on_termination_signals(GApplication* app) {
+  std::vector<guint> sources;
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    struct sigaction current {};
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    sources.push_back(g_unix_signal_add(signal, on_termination_signal, app));
+  }
+  return sources;
+}
+
+}  // namespace
+
+Result<void> run(CommandHandler handler, AppContext context) {
+  if (!main_window(context.config)) return Error{std::string(kNoWindowConfigured)};
+  webkitgtk::apply_environment_rule();
+  webkitgtk::prefer_cpu_painting_without_gpu();
+  // Docks pair a window with its desktop entry by the Wayland app_id and the
+  // X11 WM_CLASS. GTK 3 takes both from the program name and class; the
+  // GApplication id reaches only GNOME's own shell protocol. So both carry
+  // the application id.
+  const std::string id(context.config.identifier);
+  g_set_prgname(id.c_str());
+  // GtkApplication would print its own warning and exit 1 without a display.
+  if (!gtk3::open_display_with_desktop_settings()) return Error{std::string(kNoDisplay)};
+  gdk_set_program_class(id.c_str());
+  gtk3::block_interactive_inspector();
+  gtk3::block_emoji_chooser();
+
+  Shell shell{.handler = std::move(handler), .context = std::move(context)};
+  shell.app = create_application(shell.context.config);
+  g_signal_connect(shell.app, "startup", G_CALLBACK(on_startup), &shell);
+  g_signal_connect(shell.app, "activate", G_CALLBACK(on_activate), &shell);
+
+  const std::vector<guint> signal_sources = quit_on_termination_signals(G_APPLICATION(shell.app));
+  // The program reads no arguments, and GApplication would reject unknown
+  // options: it gets none.
+  const int status = g_application_run(G_APPLICATION(shell.app), 0, nullptr);
+  for (const guint source : signal_sources) g_source_remove(source);
+
+  if (shell.window) gtk_widget_destroy(GTK_WIDGET(shell.window));
+  g_object_unref(shell.app);
+  if (status != 0) return Error{ended_with_status(status)};
+  return {};
+}
+
+}  // namespace orvalis::platform

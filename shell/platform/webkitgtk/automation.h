@@ -1,0 +1,22 @@
+// WebDriver support. Compiled in only for test builds (ORVALIS_AUTOMATION);
+// in a shipped build these do nothing.
+#pragma once
+
+#include "compat.h"
+
+#include "shell.h"
+
+namespace orvalis::webkitgtk {
+
+constexpr gboolean automation_compiled_in() {
+#ifdef ORVALIS_AUTOMATION
+  return TRUE;
+#else
+  return FALSE;
+#endif
+}
+
+// Lets WebKitWebDriver start a session that drives the window `main`.
+void allow_automation(WebKitWebContext* web_context, Shell& shell);
+
+}  // namespace orvalis::webkitgtk

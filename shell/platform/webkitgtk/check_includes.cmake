@@ -1,0 +1,48 @@
+# cmake -DLAYER_DIR=<shell/platform/webkitgtk> -DCORE_INCLUDE_DIR=<shell/core/include> -P check_includes.cmake
+#
+# Fails when a file of the engine layer includes anything but its own
+# headers ("<name>.h" beside it), the core's ("core/<name>.h"), the
+# standard library's, GLib's and libsoup's, or when a file other than
+# compat.h includes the engine's own header. The toolkit's headers (GTK,
+# GDK) are refused, and so are another layer's and any relative path, so
+# that the layer builds unchanged against the engine of either GTK.
+set(library_headers glib.h gio/gio.h libsoup/soup.h)
+set(engine_headers webkit2/webkit2.h webkit/webkit.h)
+
+file(GLOB files "${LAYER_DIR}/*.h" "${LAYER_DIR}/*.cpp")
+set(violations "")
+foreach(file IN LISTS files)
+  get_filename_component(name "${file}" NAME)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]*)\"")
+      set(header "${CMAKE_MATCH_1}")
+      if(header MATCHES "^core/[A-Za-z0-9_]+\\.h$" AND EXISTS "${CORE_INCLUDE_DIR}/${header}")
+        # The core's.
+      elseif(header MATCHES "^[A-Za-z0-9_]+\\.h$" AND EXISTS "${LAYER_DIR}/${header}")
+        # The layer's own.
+      else()
+        list(APPEND violations "${file}: \"${header}\"")
+      endif()
+    elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]*)>")
+      set(header "${CMAKE_MATCH_1}")
+      list(FIND library_headers "${header}" library)
+      list(FIND engine_headers "${header}" engine)
+      if(header MATCHES "^[a-z_]+$" OR NOT library EQUAL -1)
+        # A standard library header (no extension), GLib's or libsoup's.
+      elseif(NOT engine EQUAL -1 AND name STREQUAL "compat.h")
+        # The engine, in its one place.
+      else()
+        list(APPEND violations "${file}: <${header}>")
+      endif()
+    else()
+      list(APPEND violations "${file}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+
+if(violations)
+  list(JOIN violations "\n  " text)
+  message(FATAL_ERROR "The engine layer includes what is not its own, the core's, the standard library's, "
+                      "GLib's or libsoup's (the engine only through compat.h):\n  ${text}")
+endif()
