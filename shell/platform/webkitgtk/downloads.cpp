@@ -68,9 +68,7 @@ gboolean on_decide_destination(WebKitDownload* download, gchar* suggested_name, 
     webkit_download_cancel(download);  // reported already
     return TRUE;
   }
-  gchar* uri = g_filename_to_uri(destination->c_str(), nullptr, nullptr);
-  webkit_download_set_destination(download, uri);
-  g_free(uri);
+  compat::set_download_destination(download, *destination);
   return TRUE;
 }
 
@@ -99,7 +97,7 @@ void on_failed(WebKitDownload* download, GError* error, gpointer) {
 // exports, from object URLs of its own origin; and only while the window
 // accepts downloads (admit_download). Anything else is refused before a
 // name is chosen or a file made.
-void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer user_data) {
+void on_download_started(GObject*, WebKitDownload* download, gpointer user_data) {
   const Shell& shell = *static_cast<const Shell*>(user_data);
   const char* uri = webkit_uri_request_get_uri(webkit_download_get_request(download));
   auto* handle = new DownloadHandle{.tracker = shell.downloads, .id = shell.downloads->start(uri ? uri : "")};
@@ -124,14 +122,14 @@ void write_report(const std::string& line) { std::fputs(line.c_str(), stderr); }
 
 }  // namespace
 
-void accept_downloads(WebKitWebContext* web_context, Shell& shell) {
+void accept_downloads(GObject* emitter, Shell& shell) {
   if (!shell.downloads) {
     shell.downloads = std::make_shared<DownloadTracker>(write_report);
     g_signal_connect(shell.app, "shutdown", G_CALLBACK(on_shutdown), &shell);
   }
   // What a run killed outright left behind.
   remove_abandoned_download_folders(download_folder());
-  g_signal_connect(web_context, "download-started", G_CALLBACK(on_download_started), &shell);
+  g_signal_connect(emitter, "download-started", G_CALLBACK(on_download_started), &shell);
 }
 
 }  // namespace orvalis::webkitgtk

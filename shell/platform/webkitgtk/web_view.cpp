@@ -41,9 +41,7 @@ void on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer user_data) 
 WebKitWebContext* create_web_context(Shell& shell) {
   // Ephemeral: the engine keeps its caches, storage and salts in memory
   // only, so a run leaves nothing of it on disk.
-  WebKitWebContext* web_context = webkit_web_context_new_ephemeral();
-  // Must happen before the first web process starts.
-  webkit_web_context_set_sandbox_enabled(web_context, TRUE);
+  WebKitWebContext* web_context = compat::new_web_context();
   register_page_scheme(web_context, shell);
   allow_automation(web_context, shell);
   return web_context;
@@ -54,12 +52,7 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
   install_bridge(content, shell);
   WebKitSettings* settings = create_engine_settings(shell.main_window());
 
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW,                                     //
-                                            "web-context", web_context,                               //
-                                            "user-content-manager", content,                          //
-                                            "settings", settings,                                     //
-                                            "is-controlled-by-automation", automation_compiled_in(),  //
-                                            nullptr));
+  WebKitWebView* view = compat::new_web_view(web_context, content, settings, automation_compiled_in());
   g_object_unref(settings);
   g_object_unref(content);
 
@@ -67,9 +60,9 @@ WebKitWebView* create_web_view(WebKitWebContext* web_context, Shell& shell) {
   refuse_page_requests(view);
   keep_editing_menu_items(view);
 
-  // Under automation the view may use another context than the one above:
-  // downloads are taken from the one it really uses.
-  accept_downloads(webkit_web_view_get_context(view), shell);
+  // Under automation the view may use another context or session than the
+  // one above: downloads are taken from the one it really uses.
+  accept_downloads(compat::download_emitter(view), shell);
   const std::string url = page_url(shell.context.config, shell.main_window());
   g_object_set_data_full(G_OBJECT(view), kPageUrlKey, g_strdup(url.c_str()), g_free);
   g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), &shell);
