@@ -26,8 +26,10 @@ void remove_drop_targets(GtkWidget* widget) {
 
 // Height the window adds above the view and counts in its default size:
 // the menu bar, which the application window holds as a child of its own.
-// (On Wayland the title bar GTK draws itself is outside the default size.)
+// The window makes it as it is realized. (On Wayland the title bar GTK
+// draws itself is outside the default size.)
 int menu_bar_height(GtkWidget* window) {
+  gtk_widget_realize(window);
   int height = 0;
   for (GtkWidget* child = gtk_widget_get_first_child(window); child; child = gtk_widget_get_next_sibling(child)) {
     if (!GTK_IS_POPOVER_MENU_BAR(child) || !gtk_widget_get_visible(child)) continue;
