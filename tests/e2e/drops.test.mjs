@@ -3,6 +3,7 @@
 // drag source; xdotool drags it onto the app's window and lets go. The
 // window must not take the drop, the loopback listener that the dropped
 // content names must receive nothing, and the app's page stays as it was.
+// Each build alike.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
@@ -10,24 +11,22 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
-import { appWindow, launchApp, waitFor } from "./lib/app.mjs";
+import { findWindow, launchApp, waitFor } from "./lib/app.mjs";
 import { startListener } from "./lib/listener.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 import { xdotool } from "../lib/x11.mjs";
 
 const DRAG_SOURCE = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/drag-source.py");
 const SOURCE_AT = [1500, 300]; // beside the app's 1280-pixel-wide window
 const PAGE = "orvalis://localhost/index.html";
 
-let app;
 let listener;
 let folder;
 before(async () => {
   listener = await startListener();
   folder = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-drop-"));
-  app = await launchApp();
 });
 after(async () => {
-  await app?.close();
   await listener?.close();
   fs.rmSync(folder, { recursive: true, force: true });
 });
@@ -69,34 +68,41 @@ async function dragOntoApp(source, window) {
   return source.line("end ");
 }
 
-test("a dropped file:// page or http:// address is not taken, loads nothing and leaves the page", async () => {
-  const page = path.join(folder, "dropped.html");
-  fs.writeFileSync(
-    page,
-    `<!doctype html><img src="${listener.url("from-dropped-file")}"><p>dropped</p>`,
-  );
-  const window = String(Number(await appWindow()));
-  for (const uri of [`file://${page}`, listener.url("dropped-address")]) {
-    const source = await startDragSource(uri);
+for (const build of BUILDS) {
+  test(`${build.toolkit}: a dropped file:// page or http:// address is not taken, loads nothing and leaves the page`, async () => {
+    const page = path.join(folder, "dropped.html");
+    fs.writeFileSync(
+      page,
+      `<!doctype html><img src="${listener.url("from-dropped-file")}"><p>dropped</p>`,
+    );
+    const app = await launchApp({ binary: build.automation });
     try {
-      const end = await dragOntoApp(source, window);
-      assert.deepEqual(
-        { end, lines: source.lines.filter((l) => l === "data-requested") },
-        { end: "end failed-no-target", lines: [] },
-        uri,
-      );
+      const window = String(Number(await findWindow(await app.pid())));
+      for (const uri of [`file://${page}`, listener.url("dropped-address")]) {
+        const source = await startDragSource(uri);
+        try {
+          const end = await dragOntoApp(source, window);
+          assert.deepEqual(
+            { end, lines: source.lines.filter((l) => l === "data-requested") },
+            { end: "end failed-no-target", lines: [] },
+            uri,
+          );
+        } finally {
+          await source.stop();
+        }
+        assert.equal(await app.session.url(), PAGE, uri);
+        assert.equal(
+          await app.session.execute("return document.querySelectorAll('.nav-item.active').length"),
+          1,
+        );
+        assert.equal(
+          await app.session.execute("return document.querySelector('main.screen h1').textContent"),
+          "Orvalis",
+        );
+      }
+      assert.deepEqual(listener.requests, []);
     } finally {
-      await source.stop();
+      await app.close();
     }
-    assert.equal(await app.session.url(), PAGE, uri);
-    assert.equal(
-      await app.session.execute("return document.querySelectorAll('.nav-item.active').length"),
-      1,
-    );
-    assert.equal(
-      await app.session.execute("return document.querySelector('main.screen h1').textContent"),
-      "Orvalis",
-    );
-  }
-  assert.deepEqual(listener.requests, []);
-});
+  });
+}
