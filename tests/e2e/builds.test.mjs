@@ -1,10 +1,11 @@
 // Every build of the app, whichever toolkit it is built on, as a user meets
 // it: the window "Orvalis" paired with its desktop entry by WM_CLASS, the
-// page drawn, Ctrl+Q ending it with status 0, and an export click saving
-// the file's exact bytes in the Download folder.
+// page drawn, Ctrl+Q ending it with status 0 and leaving nothing in HOME,
+// and an export click saving the file's exact bytes in the Download folder.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import { promisify } from "node:util";
@@ -48,9 +49,13 @@ const entryCentre = (session, label) =>
   );
 
 for (const build of BUILDS) {
-  test(`${build.toolkit}: the window "Orvalis" carries the app id as WM_CLASS, draws the page, and Ctrl+Q ends it with 0`, async () => {
+  test(`${build.toolkit}: the window "Orvalis" carries the app id as WM_CLASS, draws the page, and Ctrl+Q ends it with 0, leaving HOME empty`, async () => {
     const home = freshHome();
-    const { child, exited } = startRelease([], home.env, build.release);
+    // The sandbox launcher's instance files go to the runtime folder (a
+    // desktop session's tmpfs), which is not HOME.
+    const runtime = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-runtime-"));
+    const env = { ...home.env, XDG_RUNTIME_DIR: runtime };
+    const { child, exited } = startRelease([], env, build.release);
     try {
       const window = await findWindow(child.pid);
       assert.equal((await windowInfo(window)).title, "Orvalis");
@@ -60,9 +65,12 @@ for (const build of BUILDS) {
       const { code, signal, stderr } = await within(exited, "the app to end after Ctrl+Q");
       assert.deepEqual({ code, signal }, { code: 0, signal: null });
       assert.deepEqual(complaints(stderr), []);
+      // The engine's caches, storage and salts are kept in memory only.
+      assert.deepEqual(fs.readdirSync(home.home, { recursive: true }), []);
     } finally {
       child.kill("SIGTERM");
       home.remove();
+      fs.rmSync(runtime, { recursive: true, force: true });
     }
   });
 
