@@ -34,9 +34,12 @@ dist/index.html: $(PAGE_INPUTS) | deps
 
 page: dist/index.html
 
+# The GTK 3 builds are the default ones; the GTK 4 builds stand beside them.
 build: dist/index.html
 	$(call build-preset,release)
 	$(call build-preset,automation)
+	$(call build-preset,release-gtk4,orvalis)
+	$(call build-preset,automation-gtk4,orvalis)
 
 # The build's own output goes to build/logs/build.log; the console gets a
 # line saying whether anything was rebuilt, then the app's own messages.

@@ -15,7 +15,7 @@ mkdir -p build/logs
 : >"$log"
 
 # What the build makes; a file in it newer than the mark was made now.
-outputs=(dist build/release build/automation)
+outputs=(dist build/release build/automation build/release-gtk4 build/automation-gtk4)
 mark=$(mktemp build/logs/.build-mark.XXXXXX)
 trap 'rm -f "$mark"' EXIT
 start=$(date +%s)

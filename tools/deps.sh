@@ -7,13 +7,13 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(
   build-essential cmake pkg-config
-  libgtk-3-dev libwebkit2gtk-4.1-dev libwebkitgtk-6.0-dev libbrotli-dev libglib2.0-dev libpng-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libgtk-4-dev libwebkitgtk-6.0-dev libbrotli-dev libglib2.0-dev libpng-dev
   libgtest-dev googletest libbenchmark-dev libx11-dev libxdamage-dev
   clang libclang-rt-14-dev clang-tidy clang-format
   nodejs npm
   xvfb xauth dbus x11-utils xdotool imagemagick procps
   webkit2gtk-driver chromium
-  at-spi2-core python3-pyatspi python3-gi gir1.2-gtk-3.0 gir1.2-webkit2-4.1 fonts-inter fontconfig
+  at-spi2-core python3-pyatspi python3-gi gir1.2-gtk-3.0 fonts-inter fontconfig
   strace desktop-file-utils appstream dpkg-dev file binutils lintian
   weston wlr-randr openbox
 )

@@ -11,6 +11,8 @@
 // app's scheme the engine itself would not open a dropped file (an
 // address it would); the app's window refuses both before that, as no
 // drop target.
+//
+// Each build alike.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
@@ -18,25 +20,23 @@ import os from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { after, before, test } from "node:test";
-import { appWindow, launchApp, waitFor } from "./lib/app.mjs";
+import { findWindow, launchApp, waitFor } from "./lib/app.mjs";
 import { startListener } from "./lib/listener.mjs";
 import { startPlainWebView } from "./lib/plain-web-view.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 import { xdotool } from "../lib/x11.mjs";
 
 const DRAG_SOURCE = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/drag-source.py");
 const SOURCE_AT = [1500, 300]; // beside the app's 1280-pixel-wide window
 const PAGE = "orvalis://localhost/index.html";
 
-let app;
 let listener;
 let folder;
 before(async () => {
   listener = await startListener();
   folder = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-drop-"));
-  app = await launchApp();
 });
 after(async () => {
-  await app?.close();
   await listener?.close();
   fs.rmSync(folder, { recursive: true, force: true });
 });
@@ -119,29 +119,36 @@ test("control: the same drops onto a plain WebKitGTK view are taken and load wha
   }
 });
 
-test("a dropped file:// page or http:// address is not taken, loads nothing and leaves the page", async () => {
-  const window = String(Number(await appWindow()));
-  for (const { uri } of droppedUris(listener)) {
-    const source = await startDragSource(uri);
+for (const build of BUILDS) {
+  test(`${build.toolkit}: a dropped file:// page or http:// address is not taken, loads nothing and leaves the page`, async () => {
+    const app = await launchApp({ binary: build.automation });
     try {
-      const end = await dragOnto(source, window);
-      assert.deepEqual(
-        { end, lines: source.lines.filter((l) => l === "data-requested") },
-        { end: "end failed-no-target", lines: [] },
-        uri,
-      );
+      const window = String(Number(await findWindow(await app.pid())));
+      for (const { uri } of droppedUris(listener)) {
+        const source = await startDragSource(uri);
+        try {
+          const end = await dragOnto(source, window);
+          assert.deepEqual(
+            { end, lines: source.lines.filter((l) => l === "data-requested") },
+            { end: "end failed-no-target", lines: [] },
+            uri,
+          );
+        } finally {
+          await source.stop();
+        }
+        assert.equal(await app.session.url(), PAGE, uri);
+        assert.equal(
+          await app.session.execute("return document.querySelectorAll('.nav-item.active').length"),
+          1,
+        );
+        assert.equal(
+          await app.session.execute("return document.querySelector('main.screen h1').textContent"),
+          "Orvalis",
+        );
+      }
+      assert.deepEqual(listener.requests, []);
     } finally {
-      await source.stop();
+      await app.close();
     }
-    assert.equal(await app.session.url(), PAGE, uri);
-    assert.equal(
-      await app.session.execute("return document.querySelectorAll('.nav-item.active').length"),
-      1,
-    );
-    assert.equal(
-      await app.session.execute("return document.querySelector('main.screen h1').textContent"),
-      "Orvalis",
-    );
-  }
-  assert.deepEqual(listener.requests, []);
-});
+  });
+}

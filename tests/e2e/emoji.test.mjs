@@ -5,22 +5,28 @@
 //
 // The control: the same keys in a field of a plain WebKitGTK view
 // (lib/plain-web-view.py) do open the chooser there, so the app's field
-// getting the next key is not a shortcut that never reached GTK.
+// getting the next key is not a shortcut that never reached GTK. Each build
+// alike.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
-import { after, before, test } from "node:test";
-import { appWindow, launchApp, waitFor } from "./lib/app.mjs";
+import { after, test } from "node:test";
+import { findWindow, launchApp, waitFor } from "./lib/app.mjs";
 import { startPlainWebView } from "./lib/plain-web-view.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 import { field, sidebarEntries, valueOf } from "../lib/page.mjs";
 import { WAIT_MS } from "../lib/wait.mjs";
 import { Session } from "../lib/webdriver.mjs";
 
 const run = promisify(execFile);
 
-let app;
-before(async () => (app = await launchApp()));
-after(async () => app?.close());
+// One app of each build, started by its first test.
+const apps = new Map();
+const appOf = async (build) => {
+  if (!apps.has(build)) apps.set(build, await launchApp({ binary: build.automation }));
+  return apps.get(build);
+};
+after(() => Promise.all([...apps.values()].map((app) => app.close())));
 
 const SHORTCUTS = ["ctrl+period", "ctrl+semicolon"];
 
@@ -49,17 +55,23 @@ for (const shortcut of SHORTCUTS) {
   });
 }
 
-for (const shortcut of SHORTCUTS) {
-  test(`${shortcut} in a field opens no chooser: the next key reaches the field`, async () => {
+for (const [build, shortcut] of BUILDS.flatMap((b) =>
+  SHORTCUTS.map((s) => [b, s]),
+)) {
+  test(`${build.toolkit}: ${shortcut} in a field opens no chooser: the next key reaches the field`, async () => {
+    const app = await appOf(build);
     const entries = await sidebarEntries(app.session);
-    await app.session.click(entries.get("Deposit Planner"));
+    // The screen is opened from the page; the keys below are what is tested.
+    await app.session.execute("arguments[0].click()", [
+      Session.ref(entries.get("Deposit Planner")),
+    ]);
     const amount = await field(app.session, "Deposit amount");
     await app.session.execute(
       "arguments[0].focus(); arguments[0].select(); document.execCommand('insertText', false, '5')",
       [Session.ref(amount)],
     );
     assert.equal(await valueOf(app.session, amount), "5");
-    const window = await appWindow();
+    const window = await findWindow(await app.pid());
     await run("xdotool", ["windowfocus", "--sync", window], { timeout: WAIT_MS });
     await run("xdotool", ["key", "--window", window, "--clearmodifiers", shortcut, "7"], {
       timeout: WAIT_MS,

@@ -115,9 +115,9 @@ export function inPage(session, body, args = []) {
   return session.executeAsync(`const done = arguments[arguments.length - 1]; ${body}`, args);
 }
 
-// The release build as a user starts it.
-export function startRelease(args = [], env = freshHome().env) {
-  const child = spawn(RELEASE_BINARY, args, { env, stdio: ["ignore", "pipe", "pipe"] });
+// The release build (or `binary`, another shipped build) as a user starts it.
+export function startRelease(args = [], env = freshHome().env, binary = RELEASE_BINARY) {
+  const child = spawn(binary, args, { env, stdio: ["ignore", "pipe", "pipe"] });
   const output = { stdout: "", stderr: "" };
   child.stdout.on("data", (chunk) => (output.stdout += chunk));
   child.stderr.on("data", (chunk) => (output.stderr += chunk));

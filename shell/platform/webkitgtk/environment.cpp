@@ -16,6 +16,8 @@ constexpr bool kAutomation =
     false;
 #endif
 
+}  // namespace
+
 bool has_render_node() {
   GDir* dir = g_dir_open("/dev/dri", 0, nullptr);
   if (!dir) return false;
@@ -29,8 +31,6 @@ bool has_render_node() {
   g_dir_close(dir);
   return found;
 }
-
-}  // namespace
 
 void apply_environment_rule() {
   gchar** names = g_listenv();

@@ -19,4 +19,8 @@ void apply_environment_rule();
 // processes inherit the environment.
 void prefer_cpu_painting_without_gpu();
 
+// Whether the machine has a GPU the app's processes can draw with (a DRM
+// render node).
+bool has_render_node();
+
 }  // namespace orvalis::webkitgtk
