@@ -55,9 +55,7 @@ for (const shortcut of SHORTCUTS) {
   });
 }
 
-for (const [build, shortcut] of BUILDS.flatMap((b) =>
-  SHORTCUTS.map((s) => [b, s]),
-)) {
+for (const [build, shortcut] of BUILDS.flatMap((b) => SHORTCUTS.map((s) => [b, s]))) {
   test(`${build.toolkit}: ${shortcut} in a field opens no chooser: the next key reaches the field`, async () => {
     const app = await appOf(build);
     const entries = await sidebarEntries(app.session);
