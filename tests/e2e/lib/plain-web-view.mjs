@@ -6,7 +6,7 @@
 import { spawn } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { freshHome } from "../../lib/app.mjs";
+import { freshHome } from "../../lib/launch.mjs";
 import { waitFor, within } from "../../lib/wait.mjs";
 import { xdotool } from "../../lib/x11.mjs";
 
