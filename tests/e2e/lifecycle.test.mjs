@@ -12,12 +12,12 @@ import {
   pageDrawn,
   pageTop,
   pressKeys,
-  RELEASE_BINARY,
   startRelease,
   waitFor,
   windowIcons,
   windowInfo,
 } from "./lib/app.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 import { freePort } from "../lib/ports.mjs";
 import { within } from "../lib/wait.mjs";
 
@@ -104,7 +104,8 @@ test("without a display the app reports the failure and ends with status 101", a
 // The signals of a logout, `kill` and Ctrl+C in a terminal, by number. Each
 // ends the app as Quit does (what that leaves on disk is in
 // faults.test.mjs); one ignored when the app was started (nohup ignores
-// SIGHUP) stays ignored. Read from the kernel's record of the process.
+// SIGHUP) stays ignored, in the build of either toolkit. Read from the
+// kernel's record of the process.
 const TERMINATION = { SIGHUP: 1, SIGINT: 2, SIGTERM: 15 };
 
 function dispositions(pid) {
@@ -119,37 +120,39 @@ function dispositions(pid) {
   );
 }
 
-for (const ignored of Object.keys(TERMINATION)) {
-  test(`started with ${ignored} ignored, the app keeps it so; the other two end it with status 0`, async () => {
-    const home = freshHome();
-    const child = spawn("env", [`--ignore-signal=${ignored}`, RELEASE_BINARY], {
-      env: home.env,
-      stdio: ["ignore", "pipe", "inherit"],
-    });
-    let stdout = "";
-    child.stdout.on("data", (chunk) => (stdout += chunk));
-    const exited = new Promise((resolve) =>
-      child.once("exit", (code, signal) => resolve({ code, signal })),
-    );
-    try {
-      await findWindow(child.pid);
-      const names = Object.keys(TERMINATION);
-      assert.deepEqual(
-        dispositions(child.pid),
-        Object.fromEntries(names.map((name) => [name, name === ignored ? "ignored" : "caught"])),
-      );
-      const other = names.find((name) => name !== ignored);
-      child.kill(other);
-      assert.deepEqual(await within(exited, `the app to end after ${other}`), {
-        code: 0,
-        signal: null,
+for (const { toolkit, release } of BUILDS) {
+  for (const ignored of Object.keys(TERMINATION)) {
+    test(`${toolkit}: started with ${ignored} ignored, the app keeps it so; the other two end it with status 0`, async () => {
+      const home = freshHome();
+      const child = spawn("env", [`--ignore-signal=${ignored}`, release], {
+        env: home.env,
+        stdio: ["ignore", "pipe", "inherit"],
       });
-      assert.equal(stdout, "");
-    } finally {
-      child.kill("SIGKILL");
-      home.remove();
-    }
-  });
+      let stdout = "";
+      child.stdout.on("data", (chunk) => (stdout += chunk));
+      const exited = new Promise((resolve) =>
+        child.once("exit", (code, signal) => resolve({ code, signal })),
+      );
+      try {
+        await findWindow(child.pid);
+        const names = Object.keys(TERMINATION);
+        assert.deepEqual(
+          dispositions(child.pid),
+          Object.fromEntries(names.map((name) => [name, name === ignored ? "ignored" : "caught"])),
+        );
+        const other = names.find((name) => name !== ignored);
+        child.kill(other);
+        assert.deepEqual(await within(exited, `the app to end after ${other}`), {
+          code: 0,
+          signal: null,
+        });
+        assert.equal(stdout, "");
+      } finally {
+        child.kill("SIGKILL");
+        home.remove();
+      }
+    });
+  }
 }
 
 // Whether anything accepts a TCP connection on the port.

@@ -1,8 +1,5 @@
 // The GTK 3 backend's run operation: the application, its menu, the window
 // `main` with the engine layer's web view, and the event loop.
-#include <glib-unix.h>
-
-#include <csignal>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +13,7 @@
 #include "platform/platform.h"
 #include "webkitgtk/environment.h"
 #include "webkitgtk/shell.h"
+#include "webkitgtk/termination_signals.h"
 #include "webkitgtk/web_view.h"
 #include "window.h"
 
@@ -58,29 +56,6 @@ GtkApplication* create_application(const AppConfig& config) {
   return gtk_application_new(is_valid_application_id(id) ? id.c_str() : nullptr, G_APPLICATION_NON_UNIQUE);
 }
 
-gboolean on_termination_signal(gpointer app) {
-  g_application_quit(G_APPLICATION(app));
-  return G_SOURCE_CONTINUE;
-}
-
-// A logout (SIGHUP), `kill` (SIGTERM) and Ctrl+C in a terminal (SIGINT) end
-// the app the way Quit does, with status 0: what runs at the end, the
-// download tracker's clean-up among it, runs for them too. Their default
-// action would end the process on the spot and leave a download's private
-// folder behind until the next start. A signal that was ignored when the
-// app started (nohup, a script's background job) stays ignored, as whoever
-// started it asked. The sources are the caller's to remove once the loop
-// has ended.
-std::vector<guint> quit_on_termination_signals(GApplication* app) {
-  std::vector<guint> sources;
-  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
-    struct sigaction current {};
-    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
-    sources.push_back(g_unix_signal_add(signal, on_termination_signal, app));
-  }
-  return sources;
-}
-
 }  // namespace
 
 Result<void> run(CommandHandler handler, AppContext context) {
@@ -104,7 +79,7 @@ Result<void> run(CommandHandler handler, AppContext context) {
   g_signal_connect(shell.app, "startup", G_CALLBACK(on_startup), &shell);
   g_signal_connect(shell.app, "activate", G_CALLBACK(on_activate), &shell);
 
-  const std::vector<guint> signal_sources = quit_on_termination_signals(G_APPLICATION(shell.app));
+  const std::vector<guint> signal_sources = webkitgtk::quit_on_termination_signals(G_APPLICATION(shell.app));
   // The program reads no arguments, and GApplication would reject unknown
   // options: it gets none.
   const int status = g_application_run(G_APPLICATION(shell.app), 0, nullptr);

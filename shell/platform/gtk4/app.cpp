@@ -2,6 +2,7 @@
 // `main` with the engine layer's web view, and the event loop.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "automation_window.h"
 #include "core/config_rules.h"
@@ -9,6 +10,7 @@
 #include "platform/platform.h"
 #include "webkitgtk/environment.h"
 #include "webkitgtk/shell.h"
+#include "webkitgtk/termination_signals.h"
 #include "webkitgtk/web_view.h"
 #include "window.h"
 
@@ -79,9 +81,11 @@ Result<void> run(CommandHandler handler, AppContext context) {
   g_signal_connect(shell.app, "startup", G_CALLBACK(on_startup), &shell);
   g_signal_connect(shell.app, "activate", G_CALLBACK(on_activate), &shell);
 
+  const std::vector<guint> signal_sources = webkitgtk::quit_on_termination_signals(G_APPLICATION(shell.app));
   // The program reads no arguments, and GApplication would reject unknown
   // options: it gets none.
   const int status = g_application_run(G_APPLICATION(shell.app), 0, nullptr);
+  for (const guint source : signal_sources) g_source_remove(source);
 
   if (shell.window) gtk_window_destroy(shell.window);
   g_object_unref(shell.app);
