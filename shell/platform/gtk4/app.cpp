@@ -64,7 +64,7 @@ void prefer_cairo_drawing_without_gpu() {
 }  // namespace
 
 Result<void> run(CommandHandler handler, AppContext context) {
-  if (!main_window(context.config)) return Error{"no window is configured"};
+  if (!main_window(context.config)) return Error{std::string(kNoWindowConfigured)};
   webkitgtk::apply_environment_rule();
   webkitgtk::prefer_cpu_painting_without_gpu();
   prefer_cairo_drawing_without_gpu();
@@ -74,7 +74,7 @@ Result<void> run(CommandHandler handler, AppContext context) {
   const std::string id(context.config.identifier);
   g_set_prgname(id.c_str());
   // GtkApplication would print its own warning and exit 1 without a display.
-  if (!gtk_init_check()) return Error{"cannot open a display"};
+  if (!gtk_init_check()) return Error{std::string(kNoDisplay)};
 
   Shell shell{.handler = std::move(handler), .context = std::move(context)};
   shell.app = create_application(shell.context.config);
@@ -89,7 +89,7 @@ Result<void> run(CommandHandler handler, AppContext context) {
 
   if (shell.window) gtk_window_destroy(shell.window);
   g_object_unref(shell.app);
-  if (status != 0) return Error{"the application ended with status " + std::to_string(status)};
+  if (status != 0) return Error{ended_with_status(status)};
   return {};
 }
 
