@@ -30,8 +30,8 @@ after(() => Promise.all([...apps.values()].map((app) => app.close())));
 
 const SHORTCUTS = ["ctrl+period", "ctrl+semicolon"];
 
-// In the plain view the "7" after the shortcut goes to the chooser's search
-// entry; Escape closes the chooser, and the "8" after it reaches the field,
+// In the plain view the shortcut takes the keyboard from the page, and the
+// "7" after it goes to the chooser's search entry; Escape closes the chooser, and the "8" after it reaches the field,
 // which reports its value once it holds an 8.
 for (const shortcut of SHORTCUTS) {
   test(`control: ${shortcut} in a field of a plain WebKitGTK view opens the chooser, which takes the next key`, async () => {
@@ -43,11 +43,18 @@ for (const shortcut of SHORTCUTS) {
     });
     try {
       await run("xdotool", ["windowfocus", "--sync", view.window], { timeout: WAIT_MS });
-      await run(
-        "xdotool",
-        ["key", "--window", view.window, "--clearmodifiers", shortcut, "7", "Escape", "8"],
-        { timeout: WAIT_MS },
+      const before = view.lines.length;
+      const press = (...keys) =>
+        run("xdotool", ["key", "--window", view.window, "--clearmodifiers", ...keys], {
+          timeout: WAIT_MS,
+        });
+      // The chooser opens a moment after the shortcut: the keys after it
+      // wait until it has taken the keyboard from the view.
+      await press(shortcut);
+      await waitFor(`the chooser of ${shortcut} to take the keyboard`, () =>
+        view.lines.slice(before).includes("focus-out"),
       );
+      await press("7", "Escape", "8");
       assert.equal(await view.line("result "), 'result "8"');
     } finally {
       await view.stop();

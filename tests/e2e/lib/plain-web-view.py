@@ -14,6 +14,7 @@
 #   permission <type>     a permission request (its GType name), allowed
 #   uri <uri>             the view's address changed
 #   result <json>         what SCRIPT passed to done()
+#   focus-out             the view lost the keyboard to another widget
 # Usage: plain-web-view.py [--page URI] [--script SCRIPT] TITLE
 #   URI is the page to show instead of the empty one; SCRIPT is a function
 #   body run in the page once it is loaded, which ends by calling
@@ -62,6 +63,12 @@ def run_script(view):
     view.call_async_javascript_function(body, -1, None, None, None, None, on_result)
 
 
+# Another widget of the window (a chooser, a popover) took the keyboard.
+def on_focus_out(view, event):
+    report("focus-out")
+    return False
+
+
 def on_load(view, event, state):
     if event != WebKit2.LoadEvent.FINISHED or state["ready"]:
         return
@@ -79,6 +86,7 @@ view.get_settings().set_enable_mock_capture_devices(True)
 view.connect("permission-request", on_permission)
 view.connect("notify::uri", lambda v, _: report("uri " + (v.get_uri() or "")))
 view.connect("load-changed", on_load, {"ready": False})
+view.connect("focus-out-event", on_focus_out)
 
 window = Gtk.Window(title=ARGS.title)
 window.set_default_size(1280, 860)
