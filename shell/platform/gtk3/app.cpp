@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
-#include "automation_window.h"
 #include "core/config_rules.h"
 #include "desktop_settings.h"
 #include "emoji.h"
 #include "inspector_keys.h"
 #include "menu.h"
 #include "platform/platform.h"
+#include "webkitgtk/automation.h"
 #include "webkitgtk/environment.h"
 #include "webkitgtk/shell.h"
 #include "webkitgtk/termination_signals.h"
@@ -28,6 +28,8 @@ void on_window_destroyed(GtkWidget*, gpointer user_data) {
   shell.view = nullptr;
 }
 
+void destroy_window(GtkWindow* window) { gtk_widget_destroy(GTK_WIDGET(window)); }
+
 void open_main_window(Shell& shell) {
   WebKitWebContext* web_context = webkitgtk::create_web_context(shell);
   shell.view = webkitgtk::create_web_view(web_context, shell);
@@ -35,7 +37,7 @@ void open_main_window(Shell& shell) {
   shell.window = gtk3::create_main_window(shell, shell.view);
   gtk3::install_page_actions(shell, shell.window);
   g_signal_connect(shell.window, "destroy", G_CALLBACK(on_window_destroyed), &shell);
-  gtk3::close_on_automation_request(shell.view, shell.window);
+  webkitgtk::close_on_automation_request(shell.view, shell.window, destroy_window);
 }
 
 void on_startup(GApplication*, gpointer user_data) { gtk3::install_menu(*static_cast<Shell*>(user_data)); }

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "automation_window.h"
 #include "core/config_rules.h"
 #include "menu.h"
 #include "platform/platform.h"
+#include "webkitgtk/automation.h"
 #include "webkitgtk/environment.h"
 #include "webkitgtk/shell.h"
 #include "webkitgtk/termination_signals.h"
@@ -25,6 +25,8 @@ void on_window_destroyed(GtkWidget*, gpointer user_data) {
   shell.view = nullptr;
 }
 
+void destroy_window(GtkWindow* window) { gtk_window_destroy(window); }
+
 void open_main_window(Shell& shell) {
   WebKitWebContext* web_context = webkitgtk::create_web_context(shell);
   shell.view = webkitgtk::create_web_view(web_context, shell);
@@ -32,7 +34,7 @@ void open_main_window(Shell& shell) {
   shell.window = gtk4::create_main_window(shell, shell.view);
   gtk4::install_page_actions(shell, shell.window);
   g_signal_connect(shell.window, "destroy", G_CALLBACK(on_window_destroyed), &shell);
-  gtk4::close_on_automation_request(shell.view, shell.window);
+  webkitgtk::close_on_automation_request(shell.view, shell.window, destroy_window);
 }
 
 void on_startup(GApplication*, gpointer user_data) { gtk4::install_menu(*static_cast<Shell*>(user_data)); }

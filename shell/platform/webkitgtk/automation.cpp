@@ -32,6 +32,35 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), user_data);
 }
 
+// A window to end and the toolkit's call that ends it.
+struct WindowEnd {
+  GtkWindow* window;
+  DestroyWindow destroy;
+};
+
+gboolean end_window(gpointer data) {
+  const auto* end = static_cast<const WindowEnd*>(data);
+  end->destroy(end->window);
+  return G_SOURCE_REMOVE;
+}
+
+void release_window_end(gpointer data) {
+  auto* end = static_cast<WindowEnd*>(data);
+  g_object_unref(end->window);
+  delete end;
+}
+
+void forget_window_end(gpointer data, GClosure*) { delete static_cast<WindowEnd*>(data); }
+
+// The driver's close request is still being answered while "close" is
+// emitted; destroying the view under it makes the engine answer through
+// freed objects. The window goes once that dispatch has returned.
+void on_close(WebKitWebView*, gpointer user_data) {
+  const auto* pending = static_cast<const WindowEnd*>(user_data);
+  auto* end = new WindowEnd{static_cast<GtkWindow*>(g_object_ref(pending->window)), pending->destroy};
+  g_idle_add_full(G_PRIORITY_DEFAULT_IDLE, end_window, end, release_window_end);
+}
+
 }  // namespace
 
 void allow_automation(WebKitWebContext* web_context, Shell& shell) {
@@ -39,9 +68,16 @@ void allow_automation(WebKitWebContext* web_context, Shell& shell) {
   g_signal_connect(web_context, "automation-started", G_CALLBACK(on_automation_started), &shell);
 }
 
+void close_on_automation_request(WebKitWebView* view, GtkWindow* window, DestroyWindow destroy) {
+  g_signal_connect_data(view, "close", G_CALLBACK(on_close), new WindowEnd{window, destroy}, forget_window_end,
+                        GConnectFlags{});
+}
+
 #else
 
 void allow_automation(WebKitWebContext*, Shell&) {}
+
+void close_on_automation_request(WebKitWebView*, GtkWindow*, DestroyWindow) {}
 
 #endif
 
