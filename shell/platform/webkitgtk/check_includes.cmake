@@ -9,36 +9,35 @@
 set(library_headers glib.h glib-unix.h gio/gio.h libsoup/soup.h)
 set(engine_headers webkit2/webkit2.h webkit/webkit.h)
 
+include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/include_lines.cmake")
+
 file(GLOB files "${LAYER_DIR}/*.h" "${LAYER_DIR}/*.cpp")
+include_lines(entries ${files})
 set(violations "")
-foreach(file IN LISTS files)
+foreach(entry IN LISTS entries)
+  split_include_entry("${entry}" file form header)
   get_filename_component(name "${file}" NAME)
-  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]*)\"")
-      set(header "${CMAKE_MATCH_1}")
-      if(header MATCHES "^core/[A-Za-z0-9_]+\\.h$" AND EXISTS "${CORE_INCLUDE_DIR}/${header}")
-        # The core's.
-      elseif(header MATCHES "^[A-Za-z0-9_]+\\.h$" AND EXISTS "${LAYER_DIR}/${header}")
-        # The layer's own.
-      else()
-        list(APPEND violations "${file}: \"${header}\"")
-      endif()
-    elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]*)>")
-      set(header "${CMAKE_MATCH_1}")
-      list(FIND library_headers "${header}" library)
-      list(FIND engine_headers "${header}" engine)
-      if(header MATCHES "^[a-z_]+$" OR NOT library EQUAL -1)
-        # A standard library header (no extension), GLib's or libsoup's.
-      elseif(NOT engine EQUAL -1 AND name STREQUAL "compat.h")
-        # The engine, in its one place.
-      else()
-        list(APPEND violations "${file}: <${header}>")
-      endif()
+  if(form STREQUAL "quoted")
+    if(header MATCHES "^core/[A-Za-z0-9_]+\\.h$" AND EXISTS "${CORE_INCLUDE_DIR}/${header}")
+      # The core's.
+    elseif(header MATCHES "^[A-Za-z0-9_]+\\.h$" AND EXISTS "${LAYER_DIR}/${header}")
+      # The layer's own.
     else()
-      list(APPEND violations "${file}: ${line}")
+      list(APPEND violations "${file}: \"${header}\"")
     endif()
-  endforeach()
+  elseif(form STREQUAL "angled")
+    list(FIND library_headers "${header}" library)
+    list(FIND engine_headers "${header}" engine)
+    if(header MATCHES "^[a-z_]+$" OR NOT library EQUAL -1)
+      # A standard library header (no extension), GLib's or libsoup's.
+    elseif(NOT engine EQUAL -1 AND name STREQUAL "compat.h")
+      # The engine, in its one place.
+    else()
+      list(APPEND violations "${file}: <${header}>")
+    endif()
+  else()
+    list(APPEND violations "${file}: ${header}")
+  endif()
 endforeach()
 
 if(violations)
