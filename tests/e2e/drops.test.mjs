@@ -24,6 +24,7 @@ import { findWindow, launchApp, waitFor } from "./lib/app.mjs";
 import { startListener } from "./lib/listener.mjs";
 import { startPlainWebView } from "./lib/plain-web-view.mjs";
 import { BUILDS } from "../lib/builds.mjs";
+import { collectLines } from "../lib/lines.mjs";
 import { xdotool } from "../lib/x11.mjs";
 
 const DRAG_SOURCE = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/drag-source.py");
@@ -46,20 +47,12 @@ async function startDragSource(uri) {
   const child = spawn("/usr/bin/python3", [DRAG_SOURCE, uri, ...SOURCE_AT.map(String)], {
     stdio: ["ignore", "pipe", "inherit"],
   });
-  const lines = [];
-  let pending = "";
-  child.stdout.on("data", (chunk) => {
-    pending += chunk;
-    const parts = pending.split("\n");
-    pending = parts.pop();
-    lines.push(...parts);
-  });
+  const { lines, line } = collectLines(child.stdout, "the drag source");
   const exited = new Promise((resolve) => child.on("exit", resolve));
   await waitFor("the drag source", () => lines.includes("ready"));
   return {
     lines,
-    line: (prefix) =>
-      waitFor(`"${prefix}" from the drag source`, () => lines.find((l) => l.startsWith(prefix))),
+    line,
     stop: async () => (child.kill("SIGTERM"), await exited),
   };
 }

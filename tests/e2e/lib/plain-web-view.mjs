@@ -7,6 +7,7 @@ import { spawn } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { freshHome } from "../../lib/launch.mjs";
+import { collectLines } from "../../lib/lines.mjs";
 import { waitFor, within } from "../../lib/wait.mjs";
 import { xdotool } from "../../lib/x11.mjs";
 
@@ -26,14 +27,7 @@ export async function startPlainWebView({ page, script } = {}) {
     stdio: ["ignore", "pipe", "inherit"],
   });
   const exited = new Promise((resolve) => child.once("exit", resolve));
-  const lines = [];
-  let pending = "";
-  child.stdout.on("data", (chunk) => {
-    pending += chunk;
-    const parts = pending.split("\n");
-    pending = parts.pop();
-    lines.push(...parts);
-  });
+  const { lines, line } = collectLines(child.stdout, "the plain web view");
   const stop = async () => {
     if (child.exitCode === null && child.signalCode === null) child.kill("SIGTERM");
     await within(exited, "the plain web view to end");
@@ -48,8 +42,7 @@ export async function startPlainWebView({ page, script } = {}) {
     return {
       lines,
       window: ids.split("\n")[0],
-      line: (start) =>
-        waitFor(`"${start}" from the plain web view`, () => lines.find((l) => l.startsWith(start))),
+      line,
       stop,
     };
   } catch (error) {
