@@ -24,16 +24,18 @@ import { within } from "../lib/wait.mjs";
 // WebKitGTK's own small browser, from Debian's engine package.
 const MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 
-test("closing the window ends the app with status 0 and nothing on standard output", async () => {
-  const app = await launchApp();
-  try {
-    await app.session.closeWindow();
-    assert.equal(await app.exitStatus(), 0);
-    assert.equal(app.stdout(), "");
-  } finally {
-    await app.close();
-  }
-});
+for (const build of BUILDS) {
+  test(`${build.toolkit}: closing the window ends the app with status 0 and nothing on standard output`, async () => {
+    const app = await launchApp({ binary: build.automation });
+    try {
+      await app.session.closeWindow();
+      assert.equal(await app.exitStatus(), 0);
+      assert.equal(app.stdout(), "");
+    } finally {
+      await app.close();
+    }
+  });
+}
 
 // Starts the release build, waits for its window, ends it with a shortcut.
 async function runUntilShortcut(args, keys) {
