@@ -5,6 +5,7 @@
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
 import { waitFor, WAIT_MS } from "../../lib/wait.mjs";
+import { launchApp } from "../../lib/launch.mjs";
 import { xdotool } from "../../lib/x11.mjs";
 
 export {
@@ -37,6 +38,18 @@ async function firstVisible(what, ...criteria) {
 // --all xdotool takes a window that meets any one of the conditions.)
 export const findWindow = (pid) =>
   firstVisible(`the window of process ${pid}`, "--all", "--pid", pid, "--name", "^Orvalis$");
+
+// The app of one test file under WebDriver (launchApp's `options`), with
+// its window (`window`) for the keys and clicks typed at the window system.
+export async function launchWithWindow(options) {
+  const app = await launchApp(options);
+  try {
+    return Object.assign(app, { window: await findWindow(await app.pid()) });
+  } catch (error) {
+    await app.close();
+    throw error;
+  }
+}
 
 // Focuses the window and types a shortcut into it, as a user would.
 export async function pressKeys(windowId, ...keys) {
