@@ -52,8 +52,9 @@ export function withAccessibility(env) {
 
 // A client reading the accessibility tree of process `pid`:
 // tree() gives the root node, press(name) activates the push button `name`;
-// menu() gives the main window's menu bar, activate(title, label) chooses
-// an item of it; windows() gives the app's top-level windows.
+// menu() gives the main window's menu bar, titles() where its submenu
+// titles lie in the window, activate(title, label) chooses an item of it;
+// windows() gives the app's top-level windows.
 export function accessibilityClient(pid) {
   const env = { ...withAccessibility(process.env) };
   for (const name of ["PYTHONPATH", "PYTHONHOME", "PYTHONSTARTUP"]) delete env[name];
@@ -79,6 +80,7 @@ export function accessibilityClient(pid) {
     tree: async () => (await ask({ cmd: "tree" })).tree,
     press: (name) => ask({ cmd: "press", name }),
     menu: async () => (await ask({ cmd: "menu" })).menu,
+    titles: async () => (await ask({ cmd: "titles" })).titles,
     activate: (menu, item) => ask({ cmd: "activate", menu, item }),
     windows: async () => (await ask({ cmd: "windows" })).windows,
     async close() {

@@ -12,6 +12,8 @@ JSON line on standard output:
                                     named N performs its first action
   {"cmd": "menu"}                -> {"menu": [submenu]}  the menu bar of the
                                     app's main window (below)
+  {"cmd": "titles"}              -> {"titles": [title]}  where the menu bar's
+                                    submenu titles lie in the window (below)
   {"cmd": "activate", "menu": T, "item": N}
                                  -> {"activated": N}  the item N of the
                                     submenu T performs its action
@@ -20,8 +22,12 @@ JSON line on standard output:
 Errors are answered as {"error": text}.
 
 A submenu is {"title", "items"}; an item is {"role", "name", "enabled",
-"keybinding"}, the key binding as its action gives it ("" for none). A
-window is {"role", "name", "labels"}, the texts of the labels it shows.
+"keybinding"}, the key binding as its action gives it ("" for none). The
+items are those in the tree: GTK 4 puts a submenu's items there only while
+it is open. A title is {"title", "x", "y", "width", "height"}, in the
+window's coordinates, and "expanded", whether its submenu is open. A window is {"role", "name", "labels"}, the texts of
+the labels it shows (none read for the main window, the one with the menu
+bar).
 
 A node is {"role", "name", "attributes", "states", "children"}; a table also
 carries "columns", its column headers ({"role", "text"}) as its Table
@@ -132,12 +138,31 @@ def menu_bar(app):
     return None
 
 
+MENU_ENTRY_ROLES = {"menu item", "check menu item", "radio menu item", "separator"}
+
+
+def entries_of(submenu):
+    """A submenu's items and separators, wherever the toolkit nests them
+    below its title (GTK 3 as its children, GTK 4 deep in a popover)."""
+    found = []
+    for child in submenu:
+        if child is None:
+            continue
+        if child.getRoleName() in MENU_ENTRY_ROLES:
+            found.append(child)
+        else:
+            found.extend(entries_of(child))
+    return found
+
+
 def menu_item(accessible):
     action = first_action(accessible)
     return {
         "role": accessible.getRoleName(),
         "name": accessible.name,
-        "enabled": "enabled" in states_of(accessible),
+        # "sensitive", which both toolkits give an item that can be chosen
+        # (GTK 4.8 gives no "enabled").
+        "enabled": "sensitive" in states_of(accessible),
         "keybinding": action.getKeyBinding(0) if action else "",
     }
 
@@ -146,14 +171,28 @@ def submenus(app):
     bar = menu_bar(app)
     if bar is None:
         raise LookupError("no menu bar in the main window")
-    return [{"title": menu.name, "items": [menu_item(item) for item in menu if item is not None]}
+    return [{"title": menu.name, "items": [menu_item(item) for item in entries_of(menu)]}
             for menu in bar if menu is not None]
+
+
+def titles(app):
+    bar = menu_bar(app)
+    if bar is None:
+        raise LookupError("no menu bar in the main window")
+    placed = []
+    for menu in bar:
+        if menu is None:
+            continue
+        box = menu.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        placed.append({"title": menu.name, "x": box.x, "y": box.y, "width": box.width, "height": box.height,
+                       "expanded": "expanded" in states_of(menu)})
+    return placed
 
 
 def activate(app, title, name):
     bar = menu_bar(app)
     menus = [menu for menu in bar if menu is not None and menu.name == title] if bar else []
-    items = [item for menu in menus for item in menu if item is not None and item.name == name]
+    items = [item for menu in menus for item in entries_of(menu) if item.name == name]
     if not items:
         raise LookupError("no item %r in the menu %r" % (name, title))
     action = first_action(items[0])
@@ -163,18 +202,32 @@ def activate(app, title, name):
     return {"activated": name}
 
 
-def shown_labels(accessible, found):
-    if accessible.getRoleName() == "label" and "showing" in states_of(accessible):
-        found.append(accessible.name)
+def labels_in(accessible, found):
+    if accessible.getRoleName() == "label":
+        found.append((accessible.name, states_of(accessible)))
     for child in accessible:
         if child is not None:
-            shown_labels(child, found)
+            labels_in(child, found)
     return found
 
 
+def shown_labels(window):
+    """The texts of the labels a window shows: those "showing"; GTK 4.8
+    gives that state to no widget inside a window, and there they are the
+    "visible" ones."""
+    labels = labels_in(window, [])
+    shown = "showing" if any("showing" in states for _, states in labels) else "visible"
+    return [name for name, states in labels if shown in states]
+
+
+def holds_menu_bar(window):
+    return any(child is not None and child.getRoleName() == "menu bar" for child in window)
+
+
 def windows(app):
+    # The main window's labels are the page's: not read, to keep the walk short.
     return [{"role": w.getRoleName(), "name": w.name,
-             "labels": shown_labels(w, []) if w.getRoleName() != "frame" else []}
+             "labels": [] if holds_menu_bar(w) else shown_labels(w)}
             for w in app if w is not None]
 
 
@@ -189,6 +242,8 @@ def answer(app, request):
         return {"pressed": request["name"]}
     if request.get("cmd") == "menu":
         return {"menu": submenus(app)}
+    if request.get("cmd") == "titles":
+        return {"titles": titles(app)}
     if request.get("cmd") == "activate":
         return activate(app, request["menu"], request["item"])
     if request.get("cmd") == "windows":
