@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/config_rules.h"
-#include "desktop_settings.h"
 #include "emoji.h"
 #include "inspector_keys.h"
 #include "menu.h"
 #include "platform/platform.h"
 #include "webkitgtk/automation.h"
+#include "webkitgtk/desktop_settings.h"
 #include "webkitgtk/environment.h"
 #include "webkitgtk/shell.h"
 #include "webkitgtk/termination_signals.h"
@@ -58,6 +58,8 @@ GtkApplication* create_application(const AppConfig& config) {
   return gtk_application_new(is_valid_application_id(id) ? id.c_str() : nullptr, G_APPLICATION_NON_UNIQUE);
 }
 
+bool open_display() { return gtk_init_check(nullptr, nullptr); }
+
 }  // namespace
 
 Result<void> run(CommandHandler handler, AppContext context) {
@@ -71,7 +73,8 @@ Result<void> run(CommandHandler handler, AppContext context) {
   const std::string id(context.config.identifier);
   g_set_prgname(id.c_str());
   // GtkApplication would print its own warning and exit 1 without a display.
-  if (!gtk3::open_display_with_desktop_settings()) return Error{std::string(kNoDisplay)};
+  if (!webkitgtk::open_display_with_desktop_settings(Toolkit::Gtk3, open_display))
+    return Error{std::string(kNoDisplay)};
   gdk_set_program_class(id.c_str());
   gtk3::block_interactive_inspector();
   gtk3::block_emoji_chooser();

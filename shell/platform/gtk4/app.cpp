@@ -8,6 +8,7 @@
 #include "menu.h"
 #include "platform/platform.h"
 #include "webkitgtk/automation.h"
+#include "webkitgtk/desktop_settings.h"
 #include "webkitgtk/environment.h"
 #include "webkitgtk/shell.h"
 #include "webkitgtk/termination_signals.h"
@@ -63,6 +64,8 @@ void prefer_cairo_drawing_without_gpu() {
   if (!webkitgtk::has_render_node()) g_setenv("GSK_RENDERER", "cairo", FALSE);
 }
 
+bool open_display() { return gtk_init_check(); }
+
 }  // namespace
 
 Result<void> run(CommandHandler handler, AppContext context) {
@@ -76,7 +79,8 @@ Result<void> run(CommandHandler handler, AppContext context) {
   const std::string id(context.config.identifier);
   g_set_prgname(id.c_str());
   // GtkApplication would print its own warning and exit 1 without a display.
-  if (!gtk_init_check()) return Error{std::string(kNoDisplay)};
+  if (!webkitgtk::open_display_with_desktop_settings(Toolkit::Gtk4, open_display))
+    return Error{std::string(kNoDisplay)};
 
   Shell shell{.handler = std::move(handler), .context = std::move(context)};
   shell.app = create_application(shell.context.config);

@@ -6,7 +6,7 @@
 # compat.h includes the engine's own header. The toolkit's headers (GTK,
 # GDK) are refused, and so are another layer's and any relative path, so
 # that the layer builds unchanged against the engine of either GTK.
-set(library_headers glib.h glib-unix.h gio/gio.h libsoup/soup.h)
+set(library_headers glib.h glib-unix.h gio/gio.h gio/gsettingsbackend.h libsoup/soup.h)
 set(engine_headers webkit2/webkit2.h webkit/webkit.h)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/include_lines.cmake")

@@ -1,6 +1,6 @@
 #include "desktop_settings.h"
 
-#include <gtk/gtk.h>
+#include <gio/gio.h>
 // g_settings_backend_get_default, for settle_glib_portal_use.
 #define G_SETTINGS_ENABLE_BACKEND
 #include <gio/gsettingsbackend.h>
@@ -8,9 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/environment_rule.h"
-
-namespace orvalis::gtk3 {
+namespace orvalis::webkitgtk {
 namespace {
 
 constexpr const char* kPortalName = "org.freedesktop.portal.Desktop";
@@ -46,7 +44,7 @@ std::optional<std::string> held_value(const std::string& name) {
   return std::string(value);
 }
 
-// GLib reads GTK_USE_PORTAL too, once, at its first portal decision (which
+// GLib reads GTK_USE_PORTAL (GTK 3's switch) too, once, at its first portal decision (which
 // would move the app's proxy lookups, network monitor and notifications
 // onto the portal for the whole run), and takes that decision when it
 // registers its modules: GDK does so as it opens the display, by creating
@@ -61,17 +59,19 @@ void put_back(const std::string& name, const std::optional<std::string>& held) {
 
 }  // namespace
 
-bool open_display_with_desktop_settings() {
-  const SettingsPortalSwitch portal_switch = settings_portal_switch(Toolkit::Gtk3);
+bool open_display_with_desktop_settings(Toolkit toolkit, OpenDisplay open_display) {
+  const SettingsPortalSwitch portal_switch = settings_portal_switch(toolkit);
   const std::string name(portal_switch.name);
   const std::optional<std::string> held = held_value(name);
   const bool through_portal = settings_portal_answers(settings_portal_required_setting());
   settle_glib_portal_use();
   if (through_portal) g_setenv(name.c_str(), settings_portal_value(portal_switch, held).c_str(), TRUE);
-  // GDK reads the settings, and the switch, while it opens the display.
-  const bool opened = gtk_init_check(nullptr, nullptr);
+  // GDK reads the switch while GTK initialises (GTK 4 parses GDK_DEBUG
+  // once, in gtk_init_check, and keeps the flags for the run) and the
+  // settings as it opens the display, which gtk_init_check does too.
+  const bool opened = open_display();
   if (through_portal) put_back(name, held);
   return opened;
 }
 
-}  // namespace orvalis::gtk3
+}  // namespace orvalis::webkitgtk
