@@ -25,14 +25,17 @@ void remove_drop_targets(GtkWidget* widget) {
 }
 
 // Height the window adds above the view and counts in its default size:
-// the menu bar, which the application window holds as a child of its own.
-// The window makes it as it is realized. (On Wayland the title bar GTK
-// draws itself is outside the default size.)
-int menu_bar_height(GtkWidget* window) {
+// the menu bar, which the application window holds as a child of its own,
+// and, where GTK draws the window's decorations itself (Wayland), the title
+// bar: unlike GTK 3, GTK 4 counts it in the default size, so leaving it out
+// would take its height from the page. The window makes both as it is
+// realized. Its popovers are children too, but surfaces of their own.
+int height_above_view(GtkWidget* window) {
   gtk_widget_realize(window);
+  GtkWidget* view = gtk_window_get_child(GTK_WINDOW(window));
   int height = 0;
   for (GtkWidget* child = gtk_widget_get_first_child(window); child; child = gtk_widget_get_next_sibling(child)) {
-    if (!GTK_IS_POPOVER_MENU_BAR(child) || !gtk_widget_get_visible(child)) continue;
+    if (child == view || GTK_IS_NATIVE(child) || !gtk_widget_get_visible(child)) continue;
     int natural = 0;
     gtk_widget_measure(child, GTK_ORIENTATION_VERTICAL, -1, nullptr, &natural, nullptr, nullptr);
     height += natural;
@@ -61,13 +64,13 @@ GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   keep_keys_from_toolkit(window);
 
   // The sizes are those of the page: the minimum is a size request on the
-  // view (the window's own minimum then includes the menu bar), and the
-  // default size adds the menu bar to the view's size.
+  // view (the window's own minimum then includes the bars above it), and
+  // the default size adds the menu bar and any title bar to the view's size.
   gtk_widget_set_size_request(GTK_WIDGET(view), pixels(spec.min_width), pixels(spec.min_height));
   show_page_background(window, view, spec.page_background);
   if (!spec.drag_drop_enabled) remove_drop_targets(GTK_WIDGET(view));
   gtk_window_set_child(window, GTK_WIDGET(view));
-  gtk_window_set_default_size(window, pixels(spec.width), pixels(spec.height) + menu_bar_height(widget));
+  gtk_window_set_default_size(window, pixels(spec.width), pixels(spec.height) + height_above_view(widget));
 
   if (spec.maximized) gtk_window_maximize(window);
   if (spec.fullscreen) gtk_window_fullscreen(window);
