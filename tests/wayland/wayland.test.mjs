@@ -1,13 +1,15 @@
-// The real app under a Wayland compositor (weston, headless, no X display):
-// the release build's window with its title and the desktop entry's app_id,
-// its page drawn as the compositor shows it and no GTK complaint of our own;
-// the automation build driven through WebDriver for the exports, closing the
-// window and the page at output scale 2; and no display at all.
+// The real app under a Wayland compositor (weston, headless, no X display),
+// each build alike: the release build's window with its title and the
+// desktop entry's app_id, its page drawn as the compositor shows it and no
+// GTK complaint of our own; the automation build driven through WebDriver
+// for the page at output scale 2, the exports and closing the window; and
+// no display at all.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
 import readline from "node:readline";
 import { after, before, describe, test } from "node:test";
+import { BUILDS } from "../lib/builds.mjs";
 import { freshHome, launchApp, ROOT, startRelease } from "../lib/launch.mjs";
 import { waitFor, within } from "../lib/wait.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
@@ -42,7 +44,8 @@ const SIDEBAR = "#182026";
 // critical is a fault.
 const ENVIRONMENT = [
   /Gdk-CRITICAL \*\*: .*gdk_seat_get_keyboard: assertion 'GDK_IS_SEAT \(seat\)' failed$/,
-  /^\(WebKitWebProcess:\d+\): Gdk-WARNING \*\*: .*(Failed to read portal settings|Settings portal not found)/,
+  // The web process: named so on 4.1; on 6.0 unnamed, pid 2 of its sandbox.
+  /^\((WebKitWebProcess|process):\d+\): Gdk-WARNING \*\*: .*(Failed to read portal settings|Settings portal not found)/,
 ];
 const complaint = (line) =>
   /\b(CRITICAL|WARNING) \*\*/.test(line) && !ENVIRONMENT.some((known) => known.test(line));
@@ -68,123 +71,146 @@ before(async () => {
 });
 after(async () => weston?.stop());
 
-test('release build: a window titled "Orvalis" with the desktop entry\'s app_id, its page drawn, no complaint of ours', async () => {
-  const home = freshHome();
-  const { child, exited } = startRelease([], weston.env({ ...home.env, WAYLAND_DEBUG: "client" }));
-  // The client's requests, one a line: xdg_toplevel@N.set_app_id("…").
-  const toplevel = {};
-  const complaints = [];
-  readline.createInterface({ input: child.stderr }).on("line", (line) => {
-    const request = /xdg_toplevel@\d+\.set_(app_id|title)\("(.*)"\)/.exec(line);
-    if (request) toplevel[request[1]] = request[2];
-    if (complaint(line)) complaints.push(line);
-  });
-  try {
-    await waitFor("the window's app_id and title", () => toplevel.app_id && toplevel.title);
-    assert.deepEqual(toplevel, { app_id: ENTRY_ID, title: "Orvalis" });
-    const png = await drawnOutput(weston);
-    assert.deepEqual(pngSize(png), [OUTPUT.width, OUTPUT.height]);
-    saveShot("wayland.png", png);
-  } finally {
-    child.kill("SIGTERM");
-    await within(exited, "the app to end after SIGTERM");
-    home.remove();
-  }
-  assert.deepEqual(complaints, []);
-});
-
-describe("automation build", () => {
-  let app;
-  let doubled;
-  let westonAt2;
-  before(async () => {
-    app = await launchApp({ env: weston.vars });
-    westonAt2 = await startWeston({ scale: 2 });
-    doubled = await launchApp({ env: westonAt2.vars });
-  });
-  after(async () => {
-    await app?.close();
-    await doubled?.close();
-    await westonAt2?.stop();
-  });
-
-  test("the page in a 1280x860 viewport at devicePixelRatio 1; the layout checks hold", async () => {
-    const shown = await layout(app.session);
-    assert.equal(shown.devicePixelRatio, 1);
-    assert.deepEqual(desktopPart(shown), DESKTOP_LAYOUT);
-  });
-
-  test("both exports, clicked, land in the Download folder", async () => {
-    const entries = await sidebarEntries(app.session);
-    for (const { screen, button, fileName, bytes } of EXPORTS) {
-      await app.session.click(entries.get(screenById(screen).label));
-      await app.session.click(
-        await app.session.findElement(`main.screen .screen-title button[aria-label="${button}"]`),
-      );
-      const file = path.join(app.downloads, fileName);
-      await waitFor(
-        `${fileName} saved`,
-        () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes),
-      );
+for (const build of BUILDS) {
+  test(`${build.toolkit}: release build: a window titled "Orvalis" with the desktop entry's app_id, its page drawn, no complaint of ours`, async () => {
+    const home = freshHome();
+    const { child, exited } = startRelease(
+      [],
+      weston.env({ ...home.env, WAYLAND_DEBUG: "client" }),
+      build.release,
+    );
+    // The client's requests, one a line: xdg_toplevel@N.set_app_id("…").
+    const toplevel = {};
+    const complaints = [];
+    readline.createInterface({ input: child.stderr }).on("line", (line) => {
+      const request = /xdg_toplevel@\d+\.set_(app_id|title)\("(.*)"\)/.exec(line);
+      if (request) toplevel[request[1]] = request[2];
+      if (complaint(line)) complaints.push(line);
+    });
+    try {
+      await waitFor("the window's app_id and title", () => toplevel.app_id && toplevel.title);
+      assert.deepEqual(toplevel, { app_id: ENTRY_ID, title: "Orvalis" });
+      const png = await drawnOutput(weston);
+      assert.deepEqual(pngSize(png), [OUTPUT.width, OUTPUT.height]);
+      saveShot(`wayland-${build.name}.png`, png);
+    } finally {
+      child.kill("SIGTERM");
+      await within(exited, "the app to end after SIGTERM");
+      home.remove();
     }
-    assert.deepEqual(fs.readdirSync(app.downloads).sort(), EXPORTS.map((e) => e.fileName).sort());
+    assert.deepEqual(complaints, []);
   });
 
-  test("output scale 2: devicePixelRatio 2 in the same 1280x860 viewport; the layout checks hold on every screen", async () => {
-    const shown = await layout(doubled.session);
-    assert.equal(shown.devicePixelRatio, 2);
-    assert.deepEqual(desktopPart(shown), DESKTOP_LAYOUT);
-    assert.deepEqual(await screensWiderThanWindow(doubled.session), []);
+  describe(`${build.toolkit}: automation build`, () => {
+    let app;
+    let doubled;
+    let westonAt2;
+    before(async () => {
+      app = await launchApp({ binary: build.automation, env: weston.vars });
+      westonAt2 = await startWeston({ scale: 2 });
+      doubled = await launchApp({ binary: build.automation, env: westonAt2.vars });
+    });
+    after(async () => {
+      await app?.close();
+      await doubled?.close();
+      await westonAt2?.stop();
+    });
+
+    test("the page in a 1280x860 viewport at devicePixelRatio 1; the layout checks hold", async () => {
+      const shown = await layout(app.session);
+      assert.equal(shown.devicePixelRatio, 1);
+      assert.deepEqual(desktopPart(shown), DESKTOP_LAYOUT);
+    });
+
+    test("output scale 2: devicePixelRatio 2 in the same 1280x860 viewport; the layout checks hold", async () => {
+      const shown = await layout(doubled.session);
+      assert.equal(shown.devicePixelRatio, 2);
+      assert.deepEqual(desktopPart(shown), DESKTOP_LAYOUT);
+    });
+
+    // Weston's headless backend has no seat, so nothing but the driver can
+    // click; the 6.0 driver takes no clicks (the X11 tests click through the
+    // window system instead: tests/e2e/builds.test.mjs).
+    const noClicks = !build.clicksThroughDriver && "WebKitWebDriver takes no clicks for this build";
+
+    test(
+      "output scale 2: no screen, visited from the sidebar, is wider than the window",
+      { skip: noClicks },
+      async () => {
+        assert.deepEqual(await screensWiderThanWindow(doubled.session), []);
+      },
+    );
+
+    test("output scale 2: the compositor shows twice the pixels, text drawn at that resolution, not scaled up", async (t) => {
+      const png = await drawnOutput(westonAt2);
+      assert.deepEqual(pngSize(png), [OUTPUT.width * 2, OUTPUT.height * 2]);
+      saveShot(`wayland-scale-2-${build.name}.png`, png);
+      // Both windows show the first screen, the dashboard, as each started.
+      const heading = "main.screen h1";
+      for (const { session } of [app, doubled]) {
+        const title = await session.execute(
+          "return document.querySelector(arguments[0]).textContent",
+          [heading],
+        );
+        assert.equal(title.trim(), screenById("dashboard").title);
+      }
+      const [x, y, width, height] = (await elementRect(app.session, heading)).map(Math.round);
+      assert.deepEqual(
+        await elementRect(doubled.session, heading),
+        await elementRect(app.session, heading),
+      );
+      const one = await paintedScreenshot(app.session);
+      const two = await paintedScreenshot(doubled.session);
+      assert.deepEqual(pngSize(two), [2560, 1720]);
+      const crop = [x * 2, y * 2, width * 2, height * 2];
+      const sharp = rimShare(two, crop);
+      const upscaled = rimShare(one, crop, 2);
+      t.diagnostic(
+        `rim share of the heading: ${sharp.toFixed(3)} at scale 2, ${upscaled.toFixed(3)} at scale 1 scaled up`,
+      );
+      assert.ok(
+        sharp < 0.75 * upscaled,
+        `rim share at scale 2 ${sharp.toFixed(3)}, scale 1 upscaled ${upscaled.toFixed(3)}`,
+      );
+    });
+
+    test("both exports, clicked, land in the Download folder", { skip: noClicks }, async () => {
+      const entries = await sidebarEntries(app.session);
+      for (const { screen, button, fileName, bytes } of EXPORTS) {
+        await app.session.click(entries.get(screenById(screen).label));
+        await app.session.click(
+          await app.session.findElement(`main.screen .screen-title button[aria-label="${button}"]`),
+        );
+        const file = path.join(app.downloads, fileName);
+        await waitFor(
+          `${fileName} saved`,
+          () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes),
+        );
+      }
+      assert.deepEqual(fs.readdirSync(app.downloads).sort(), EXPORTS.map((e) => e.fileName).sort());
+    });
+
+    test("closing the window ends the app with status 0", async () => {
+      await app.session.closeWindow();
+      assert.equal(await app.exitStatus(), 0);
+    });
   });
 
-  test("output scale 2: the compositor shows twice the pixels, text drawn at that resolution, not scaled up", async (t) => {
-    const png = await drawnOutput(westonAt2);
-    assert.deepEqual(pngSize(png), [OUTPUT.width * 2, OUTPUT.height * 2]);
-    saveShot("wayland-scale-2.png", png);
-    for (const { session } of [app, doubled]) {
-      await session.click((await sidebarEntries(session)).get(screenById("dashboard").label));
+  test(`${build.toolkit}: with no compositor to reach and no X display the app reports the failure and ends with status 101`, async () => {
+    const home = freshHome();
+    const runtimeDir = fs.mkdtempSync(path.join(home.home, "runtime-"));
+    fs.chmodSync(runtimeDir, 0o700);
+    const env = { ...home.env, XDG_RUNTIME_DIR: runtimeDir, WAYLAND_DISPLAY: "wayland-0" };
+    delete env.DISPLAY;
+    try {
+      const { code, stdout, stderr } = await within(
+        startRelease([], env, build.release).exited,
+        "the app without a display to end",
+      );
+      assert.deepEqual({ code, stdout }, { code: 101, stdout: "" });
+      assert.match(stderr, /failed to run Orvalis/);
+    } finally {
+      home.remove();
     }
-    const heading = "main.screen h1";
-    const [x, y, width, height] = (await elementRect(app.session, heading)).map(Math.round);
-    assert.deepEqual(
-      await elementRect(doubled.session, heading),
-      await elementRect(app.session, heading),
-    );
-    const one = await paintedScreenshot(app.session);
-    const two = await paintedScreenshot(doubled.session);
-    assert.deepEqual(pngSize(two), [2560, 1720]);
-    const crop = [x * 2, y * 2, width * 2, height * 2];
-    const sharp = rimShare(two, crop);
-    const upscaled = rimShare(one, crop, 2);
-    t.diagnostic(
-      `rim share of the heading: ${sharp.toFixed(3)} at scale 2, ${upscaled.toFixed(3)} at scale 1 scaled up`,
-    );
-    assert.ok(
-      sharp < 0.75 * upscaled,
-      `rim share at scale 2 ${sharp.toFixed(3)}, scale 1 upscaled ${upscaled.toFixed(3)}`,
-    );
   });
-
-  test("closing the window ends the app with status 0", async () => {
-    await app.session.closeWindow();
-    assert.equal(await app.exitStatus(), 0);
-  });
-});
-
-test("with no compositor to reach and no X display the app reports the failure and ends with status 101", async () => {
-  const home = freshHome();
-  const runtimeDir = fs.mkdtempSync(path.join(home.home, "runtime-"));
-  fs.chmodSync(runtimeDir, 0o700);
-  const env = { ...home.env, XDG_RUNTIME_DIR: runtimeDir, WAYLAND_DISPLAY: "wayland-0" };
-  delete env.DISPLAY;
-  try {
-    const { code, stdout, stderr } = await within(
-      startRelease([], env).exited,
-      "the app without a display to end",
-    );
-    assert.deepEqual({ code, stdout }, { code: 101, stdout: "" });
-    assert.match(stderr, /failed to run Orvalis/);
-  } finally {
-    home.remove();
-  }
-});
+}
