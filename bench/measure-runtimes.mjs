@@ -1,30 +1,22 @@
-// Start-up, memory and interaction figures of the three runtimes, measured
-// in one session, runs interleaved so that the machine's drift falls on all
-// three alike. Writes a JSON record to the path given as first argument.
-//   node bench/measure-runtimes.mjs OUT.json [orvalis-automation-binary] [map-watch-binary]
+// Start-up, memory and interaction figures of the runtimes (each build of
+// the app, its engine floor, Chromium: lib/runtimes.mjs), measured in one
+// session, runs interleaved so that the machine's drift falls on all alike.
+// Writes a JSON record to the path given as first argument.
+//   node bench/measure-runtimes.mjs OUT.json [map-watch-binary]
 // Environment: BENCH_RUNS (default 5), BENCH_ONLY (comma-separated names),
 // BENCH_DIST (the page folder the browsers are shown, default dist), and
 // BENCH_EXTRA: more builds of the app to measure beside the others, for a
 // before/after of a change: "label|binary|VAR=value VAR=value;label|binary".
 import { existsSync, writeFileSync } from "node:fs";
 import { distFiles, startPageServer } from "../tests/lib/page-server.mjs";
-import {
-  orvalisRuntime,
-  miniBrowserRuntime,
-  sandboxedMiniBrowserRuntime,
-  chromiumRuntime,
-} from "./lib/runtimes.mjs";
+import { BENCH_BUILDS, orvalisRuntime, sessionRuntimes } from "./lib/runtimes.mjs";
 import { treePss } from "../tests/lib/memory.mjs";
 import { treeCpuMs, processTree, processesNamed } from "../tests/lib/process-tree.mjs";
 import { sleep } from "../tests/lib/wait.mjs";
 import { startMapWatch } from "./lib/map-watch.mjs";
 import * as probe from "./lib/probes.mjs";
 
-const [
-  out,
-  orvalisBinary = "build/automation/orvalis",
-  mapWatchBinary = "build/bench/bench/orvalis_map_watch",
-] = process.argv.slice(2);
+const [out, mapWatchBinary = "build/bench/bench/orvalis_map_watch"] = process.argv.slice(2);
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const ONLY = process.env.BENCH_ONLY?.split(",");
 // The automation channel is attached well after the page has painted: at
@@ -56,15 +48,11 @@ const mapWatch = await startMapWatch(mapWatchBinary);
 const server = await startPageServer(distFiles(process.env.BENCH_DIST ?? "dist"));
 const pageUrl = `${server.origin}/index.html`;
 
-const runtimes = [
-  existsSync(orvalisBinary) ? orvalisRuntime(orvalisBinary) : undefined,
-  miniBrowserRuntime(pageUrl),
-  sandboxedMiniBrowserRuntime(pageUrl),
-  chromiumRuntime(pageUrl),
-  ...extras,
-].filter((rt) => rt && (!ONLY || ONLY.includes(rt.name)));
-if (!existsSync(orvalisBinary))
-  console.error(`measure: ${orvalisBinary} is missing; Orvalis is left out`);
+const runtimes = [...sessionRuntimes(pageUrl, { has: existsSync }), ...extras].filter(
+  (rt) => !ONLY || ONLY.includes(rt.name),
+);
+for (const build of BENCH_BUILDS.filter((b) => !existsSync(b.binary)))
+  console.error(`measure: ${build.binary} is missing; ${build.name} and its floor are left out`);
 
 async function pageTiming(rt) {
   for (let i = 0; i < 100; i++) {
@@ -154,8 +142,9 @@ async function measureOnce(rt, full, waitMs) {
     record.pssAfterLoad = treePss(started.pid);
 
     await rt.evaluate(probe.installFrameProbe, probe.depositFigure);
+    const input = await rt.input();
     for (let n = 1; n <= 14; n++) {
-      await rt.click(probe.navButton(n));
+      await input.click(probe.navButton(n));
       await sleep(150);
     }
     await sleep(SETTLE_MS);
@@ -165,9 +154,9 @@ async function measureOnce(rt, full, waitMs) {
     const switches = await samplesAfter(
       rt,
       async () => {
-        await rt.click(probe.navButton(probe.DASHBOARD));
+        await input.click(probe.navButton(probe.DASHBOARD));
         await sleep(150);
-        await rt.click(probe.navButton(probe.AGENT_MONITOR));
+        await input.click(probe.navButton(probe.AGENT_MONITOR));
       },
       SWITCHES,
     );
@@ -175,12 +164,14 @@ async function measureOnce(rt, full, waitMs) {
       switches.filter((s) => s.type === "click" && s.target === "Agent Monitor"),
     );
 
-    await rt.click(probe.navButton(probe.DEPOSIT_PLANNER));
+    await input.click(probe.navButton(probe.DEPOSIT_PLANNER));
     await sleep(300);
-    await rt.evaluate(probe.takeSamples);
     const before = await rt.evaluate(probe.textOf, probe.depositFigure);
     if (before === null) return record; // the calculator is not on the page
-    const keys = await samplesAfter(rt, () => rt.press(probe.depositField, "1"), KEYSTROKES);
+    await input.focusEnd(probe.depositField);
+    await sleep(300);
+    await rt.evaluate(probe.takeSamples);
+    const keys = await samplesAfter(rt, () => input.key("1"), KEYSTROKES);
     record.keystrokes = frameTimes(keys.filter((s) => s.type === "keydown"));
     record.keystrokeFigures = [before, ...record.keystrokes.map((k) => k.figure)];
     if (rt.reloadsAfterCrash) record.crashToPaintMs = await crashRecovery(rt, started.pid);
@@ -235,10 +226,12 @@ try {
   await server.close();
   mapWatch.stop();
 }
+// Which runtime is which build's app and which its floor, for the report.
+const builds = BENCH_BUILDS.map((b) => ({ name: b.name, toolkit: b.toolkit, floor: b.floor.name }));
 writeFileSync(
   out,
   JSON.stringify(
-    { runs: RUNS, attachAfter: Object.fromEntries(attachAfter), pageUrl, results },
+    { runs: RUNS, attachAfter: Object.fromEntries(attachAfter), pageUrl, builds, results },
     null,
     1,
   ),

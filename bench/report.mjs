@@ -1,7 +1,7 @@
 // Turns one benchmark session's records into the figures table: prints it
 // and writes it, with the method and the machine, into the marked section of
 // docs/PERFORMANCE.md (everything outside the markers is kept).
-//   node bench/report.mjs RUNTIMES.json SERVING.json RELEASE-EXECUTABLE DOC.md [SOAK.json]
+//   node bench/report.mjs RUNTIMES.json SERVING.json DOC.md [SOAK.json]
 import { readFileSync, writeFileSync, existsSync, statSync, mkdtempSync, rmSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import { tmpdir, cpus, totalmem } from "node:os";
@@ -10,12 +10,15 @@ import { median, spread } from "./lib/stats.mjs";
 import { methodText } from "./method.mjs";
 import { soakSection } from "./soak-report.mjs";
 import { withGeneratedSection } from "./lib/generated-section.mjs";
+import { BUILDS as RELEASE_BUILDS } from "../tests/lib/builds.mjs";
 
-const [runtimesPath, servingPath, executable, docPath, soakPath] = process.argv.slice(2);
+const [runtimesPath, servingPath, docPath, soakPath] = process.argv.slice(2);
 const runtimes = JSON.parse(readFileSync(runtimesPath, "utf8"));
 const serving = JSON.parse(readFileSync(servingPath, "utf8"));
-const NAMES = ["Orvalis", "MiniBrowser", "MiniBrowser sandboxed", "Chromium"];
-const FLOORS = NAMES.slice(1);
+// Each build of the app with its engine floor (the runtime names in the
+// record), and the columns: each build beside its floor, then Chromium.
+const BENCHED = runtimes.builds.filter((b) => runtimes.results[b.name]);
+const NAMES = [...BENCHED.flatMap((b) => [b.name, b.floor]), "Chromium"];
 const PAGE_BACKGROUND = "#f6f4ee";
 
 const fmt = (x, digits = 0) => (x === null || x === undefined ? "n/a" : x.toFixed(digits));
@@ -29,14 +32,15 @@ const perRun = (name, pick) => records(name).map(pick);
 const allSamples = (name, key) =>
   records(name).flatMap((r) => (r[key] ?? []).map((s) => s.fromInput ?? s.fromHandler));
 
-// Targets are ratios of the app's median to another runtime's (`vs`), or
-// to another figure of the app itself (`ofOwn`).
+// Targets are ratios of a build's median to its engine floor's (`floor`)
+// or Chromium's (`Chromium`), or to another figure of the same build
+// (`ofOwn`); each build is judged on its own.
 const startup = (n) => perRun(n, (r) => r.startupMs);
 const rows = [
   {
     label: "Start-up: exec → first contentful paint (ms)",
     values: startup,
-    target: { "MiniBrowser sandboxed": 0.85, Chromium: 0.6 },
+    target: { floor: 0.85, Chromium: 0.6 },
     digits: 0,
   },
   {
@@ -48,13 +52,13 @@ const rows = [
   {
     label: "Summed PSS, 2 s after load (MiB)",
     values: (n) => perRun(n, (r) => r.pssAfterLoad?.kib / 1024),
-    target: { "MiniBrowser sandboxed": 0.85, Chromium: 0.75 },
+    target: { floor: 0.85, Chromium: 0.75 },
     digits: 1,
   },
   {
     label: "Summed PSS after the 14-screen tour (MiB)",
     values: (n) => perRun(n, (r) => r.pssAfterTour?.kib / 1024),
-    target: { "MiniBrowser sandboxed": 0.85, Chromium: 0.75 },
+    target: { floor: 0.85, Chromium: 0.75 },
     digits: 1,
   },
   {
@@ -83,59 +87,71 @@ const rows = [
 ];
 
 const runtimeTable = [
-  `| Figure (median) | ${NAMES.join(" | ")} | ${FLOORS.map((n) => `Orvalis / ${n}`).join(" | ")} | Target | Status |`,
-  `|---|${NAMES.map(() => "---:").join("|")}|${FLOORS.map(() => "---:").join("|")}|---|---|`,
+  `| Figure (median) | ${NAMES.join(" | ")} |`,
+  `|---|${NAMES.map(() => "---:").join("|")}|`,
+];
+const targetTable = [
+  "| Figure | Build | ÷ its floor | ÷ Chromium | Target | Status |",
+  "|---|---|---:|---:|---|---|",
 ];
 const verdicts = [];
 for (const row of rows) {
   const m = Object.fromEntries(NAMES.map((n) => [n, median(row.values(n))]));
-  const ratios = Object.fromEntries(FLOORS.map((n) => [n, ratio(m.Orvalis, m[n])]));
-  let target = "";
-  let ok = null;
-  if (row.target) {
-    target = Object.entries(row.target)
-      .map(([n, at]) => `≤ ${at}× ${n}`)
-      .join(", ");
-    const checks = Object.entries(row.target).map(([n, at]) =>
-      ratios[n] === null ? null : ratios[n] <= at,
-    );
-    ok = checks.includes(null) ? null : checks.every(Boolean);
-  } else if (row.ofOwn) {
-    const own = ratio(m.Orvalis, median(row.ofOwn.values("Orvalis")));
-    target = `≤ ${row.ofOwn.at}× ${row.ofOwn.label} (${fmt(own, 2)}×)`;
-    ok = own === null ? null : own <= row.ofOwn.at;
-  }
-  if (target) verdicts.push({ label: row.label, ok });
   const cell = (n) => {
     const s = spread(row.values(n));
     return m[n] === null
       ? "n/a"
       : `${fmt(m[n], row.digits)} <sub>${fmt(s[0], row.digits)}–${fmt(s[1], row.digits)}</sub>`;
   };
-  runtimeTable.push(
-    `| ${row.label} | ${NAMES.map(cell).join(" | ")} | ${FLOORS.map((n) => fmt(ratios[n], 2)).join(" | ")} | ${target} | ${target ? verdict(ok) : ""} |`,
-  );
+  runtimeTable.push(`| ${row.label} | ${NAMES.map(cell).join(" | ")} |`);
+  if (!row.target && !row.ofOwn) continue;
+  for (const build of BENCHED) {
+    const ratios = {
+      floor: ratio(m[build.name], m[build.floor]),
+      Chromium: ratio(m[build.name], m.Chromium),
+    };
+    let target;
+    let ok;
+    if (row.target) {
+      target = Object.entries(row.target)
+        .map(([n, at]) => `≤ ${at}× ${n === "floor" ? build.floor : n}`)
+        .join(", ");
+      const checks = Object.entries(row.target).map(([n, at]) =>
+        ratios[n] === null ? null : ratios[n] <= at,
+      );
+      ok = checks.includes(null) ? null : checks.every(Boolean);
+    } else {
+      const own = ratio(m[build.name], median(row.ofOwn.values(build.name)));
+      target = `≤ ${row.ofOwn.at}× ${row.ofOwn.label} (${fmt(own, 2)}×)`;
+      ok = own === null ? null : own <= row.ofOwn.at;
+    }
+    verdicts.push({ label: `${build.name}: ${row.label}`, ok });
+    targetTable.push(
+      `| ${row.label} | ${build.name} | ${fmt(ratios.floor, 2)} | ${fmt(ratios.Chromium, 2)} | ${target} | ${verdict(ok)} |`,
+    );
+  }
 }
 
 // What the window showed from its map to the page's first paint: the
 // distinct colours at its centre, in the order they appeared, per run.
 const shownColours = (n) =>
   records(n).map((r) => [...new Set(r.coloursBeforePaint ?? [])].join(" → ") || "none seen");
-const backgroundOk = records("Orvalis").length
-  ? records("Orvalis").every((r) =>
-      (r.coloursBeforePaint ?? []).every((c) => c === PAGE_BACKGROUND),
-    )
-  : null;
-verdicts.push({
-  label: `The window shows ${PAGE_BACKGROUND} from its map until the first paint`,
-  ok: backgroundOk,
-});
+const backgroundOk = (n) =>
+  records(n).length
+    ? records(n).every((r) => (r.coloursBeforePaint ?? []).every((c) => c === PAGE_BACKGROUND))
+    : null;
+const isBuild = (n) => BENCHED.some((b) => b.name === n);
+for (const build of BENCHED)
+  verdicts.push({
+    label: `${build.name}: the window shows ${PAGE_BACKGROUND} from its map until the first paint`,
+    ok: backgroundOk(build.name),
+  });
 const colourTable = [
   `| Window centre from map to first paint (colours seen, each run) | Status |`,
   "|---|---|",
   ...NAMES.map(
     (n) =>
-      `| ${n}: ${shownColours(n).join("; ")} | ${n === "Orvalis" ? verdict(backgroundOk) : ""} |`,
+      `| ${n}: ${shownColours(n).join("; ")} | ${isBuild(n) ? verdict(backgroundOk(n)) : ""} |`,
   ),
 ];
 
@@ -222,20 +238,23 @@ for (const kind of ["script", "stylesheet", "document"]) {
     `| ${kind} \`${key}\` | ${group(Number(raw))} | ${group(Number(brotli))} | ${ref ? `${group(ref[0])} / ${group(ref[1])}` : ""} | ${ref ? verdict(ok) : ""} |`,
   );
 }
-let strippedSize = null;
-let unstrippedSize = null;
-if (existsSync(executable)) {
-  const dir = mkdtempSync(join(tmpdir(), "orvalis-strip-"));
-  execFileSync("strip", ["-o", join(dir, "orvalis"), executable]);
-  strippedSize = statSync(join(dir, "orvalis")).size;
-  unstrippedSize = statSync(executable).size;
-  rmSync(dir, { recursive: true, force: true });
+// The shipped executable of each build, stripped into a copy.
+for (const build of RELEASE_BUILDS) {
+  let strippedSize = null;
+  let unstrippedSize = null;
+  if (existsSync(build.release)) {
+    const dir = mkdtempSync(join(tmpdir(), "orvalis-strip-"));
+    execFileSync("strip", ["-o", join(dir, "orvalis"), build.release]);
+    strippedSize = statSync(join(dir, "orvalis")).size;
+    unstrippedSize = statSync(build.release).size;
+    rmSync(dir, { recursive: true, force: true });
+  }
+  const exeOk = strippedSize === null ? null : strippedSize <= 1048576;
+  verdicts.push({ label: `Stripped executable (${build.toolkit})`, ok: exeOk });
+  sizeTable.push(
+    `| ${build.toolkit} release executable, stripped (unstripped ${group(unstrippedSize)}) | ${group(strippedSize)} | | ≤ 1,048,576 | ${verdict(exeOk)} |`,
+  );
 }
-const exeOk = strippedSize === null ? null : strippedSize <= 1048576;
-verdicts.push({ label: "Stripped executable", ok: exeOk });
-sizeTable.push(
-  `| release executable, stripped (unstripped ${group(unstrippedSize)}) | ${group(strippedSize)} | | ≤ 1,048,576 | ${verdict(exeOk)} |`,
-);
 
 // ---- machine --------------------------------------------------------------
 const sh = (cmd, args) => {
@@ -250,7 +269,7 @@ const machine = [
   `- CPU: ${cpus()[0]?.model ?? "n/a"}, \`nproc\` ${sh("nproc", [])}; memory ${fmt(totalmem() / 2 ** 30, 1)} GiB (\`free -m\`: ${sh("sh", ["-c", 'free -m | awk \'/^Mem/ {print $2 " MiB total, " $7 " MiB available"}\''])})`,
   `- Load average at the end of the run: ${sh("cut", ["-d", " ", "-f1-3", "/proc/loadavg"])} (the machine is shared)`,
   `- Kernel ${sh("uname", ["-r"])}; Debian ${sh("cat", ["/etc/debian_version"])}`,
-  `- libwebkit2gtk-4.1-0 ${pkg("libwebkit2gtk-4.1-0")}, webkit2gtk-driver ${pkg("webkit2gtk-driver")}, chromium ${pkg("chromium")}, ` +
+  `- libwebkit2gtk-4.1-0 ${pkg("libwebkit2gtk-4.1-0")}, libwebkitgtk-6.0-4 ${pkg("libwebkitgtk-6.0-4")}, webkit2gtk-driver ${pkg("webkit2gtk-driver")}, chromium ${pkg("chromium")}, ` +
     `xvfb ${pkg("xvfb")}, libbrotli1 ${pkg("libbrotli1")}, libbenchmark1debian ${pkg("libbenchmark1debian")}, node ${process.version}`,
   `- Runs per runtime: ${runtimes.runs} after one warm-up start each; ${new Date().toISOString().slice(0, 16).replace("T", " ")} UTC`,
 ];
@@ -264,6 +283,10 @@ const section = [
   "### Runtimes (small figures: lowest–highest of the runs)",
   "",
   ...runtimeTable,
+  "",
+  "Each build against its own engine floor and against Chromium (ratios of the medians above):",
+  "",
+  ...targetTable,
   "",
   ...colourTable,
   "",

@@ -1,5 +1,6 @@
-// The soak's table: memory and the page's own counters against the number
-// of tours, for docs/PERFORMANCE.md. Exports the lines; report.mjs places
+// The soak's tables: memory of each build and its engine floor, and the
+// page's own counters, against the number of tours, for
+// docs/PERFORMANCE.md. Exports the lines; report.mjs places
 // them.
 import { existsSync, readFileSync } from "node:fs";
 
@@ -9,9 +10,8 @@ const signed = (x, digits = 1) =>
 
 export function soakSection(path) {
   if (!path || !existsSync(path)) return ["(no soak in this run)"];
-  const { tours, results } = JSON.parse(readFileSync(path, "utf8"));
-  const orvalis = results.Orvalis ?? [];
-  const mini = results["MiniBrowser sandboxed"] ?? [];
+  const record = JSON.parse(readFileSync(path, "utf8"));
+  const { tours, results } = record;
   const chromium = results.Chromium ?? [];
   const at = (points, n) => points.find((p) => p.tours === n);
   const since1 = (points, n, key) =>
@@ -21,23 +21,45 @@ export function soakSection(path) {
   // A figure with its growth since the first sample.
   const cell = (points, n, key) =>
     `${fmt(at(points, n)?.[key])} (${signed(growth(points, n, key))})`;
+  const memoryCells = (points, n) =>
+    ["webPss", "webPrivate", "uiPss", "uiPrivate"].map((key) => cell(points, n, key));
   const lines = [
     `${tours} tours of the fourteen screens in one session of each runtime (${tours * 14} screen switches). ` +
-      "Web process PSS (MiB) and its growth since the first sample; elements in the document; " +
+      "Web process and UI process PSS and private memory (MiB), each with its growth since the first sample; elements in the document; " +
       "Chromium's count of the page's live DOM nodes, event listeners and JavaScript heap after a forced garbage collection. " +
       "PSS also moves when other programs that map the same libraries start or end (the machine is shared); " +
       "private memory (Private_Clean + Private_Dirty) is the process's own.",
-    "",
-    "| Tours | Orvalis web process PSS | private | Orvalis UI process PSS | private | MiniBrowser sandboxed web process PSS | private | MiniBrowser sandboxed UI process PSS | private | elements in the document | Chromium: DOM nodes | listeners | JS heap (KiB) |",
-    "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|",
   ];
-  for (const point of orvalis) {
-    const n = point.tours;
-    const c = at(chromium, n);
+  // Each build of the app beside its engine floor.
+  const builds = (record.builds ?? []).filter((b) => results[b.name]);
+  for (const build of builds) {
+    const app = results[build.name];
+    const floor = results[build.floor] ?? [];
+    const heads = [build.name, build.floor].flatMap((n) => [
+      `${n} web process PSS`,
+      "private",
+      `${n} UI process PSS`,
+      "private",
+    ]);
     lines.push(
-      `| ${n} | ${cell(orvalis, n, "webPss")} | ${cell(orvalis, n, "webPrivate")} | ${cell(orvalis, n, "uiPss")} | ${cell(orvalis, n, "uiPrivate")} | ` +
-        `${cell(mini, n, "webPss")} | ${cell(mini, n, "webPrivate")} | ${cell(mini, n, "uiPss")} | ${cell(mini, n, "uiPrivate")} | ` +
-        `${point.documentNodes} | ${c?.nodes ?? "n/a"} | ${c?.listeners ?? "n/a"} | ${fmt(c?.heapKib, 0)} |`,
+      "",
+      `| Tours | ${heads.join(" | ")} | elements in the document |`,
+      `|---:|${heads.map(() => "---:").join("|")}|---:|`,
+      ...app.map(
+        (point) =>
+          `| ${point.tours} | ${[...memoryCells(app, point.tours), ...memoryCells(floor, point.tours)].join(" | ")} | ${point.documentNodes} |`,
+      ),
+    );
+  }
+  if (chromium.length) {
+    lines.push(
+      "",
+      "| Tours | Chromium: DOM nodes | listeners | JS heap (KiB) | elements in the document |",
+      "|---:|---:|---:|---:|---:|",
+      ...chromium.map(
+        (c) =>
+          `| ${c.tours} | ${c.nodes ?? "n/a"} | ${c.listeners ?? "n/a"} | ${fmt(c.heapKib, 0)} | ${c.documentNodes} |`,
+      ),
     );
   }
   // The page's own counters. The first tour allocates what every screen
@@ -57,6 +79,13 @@ export function soakSection(path) {
     const allowed = maxListeners + (maxListeners - Math.min(...early));
     const flat = last.nodes <= third.nodes && last.listeners <= allowed;
     const heapPerTour = (last.heapKib - third.heapKib) / (last.tours - third.tours);
+    const webGrowth = (name) => {
+      const points = results[name] ?? [];
+      return (
+        `${name} ${signed(since1(points, third.tours, "webPss"))} → ${signed(since1(points, last.tours, "webPss"))} MiB PSS, ` +
+        `${signed(since1(points, third.tours, "webPrivate"))} → ${signed(since1(points, last.tours, "webPrivate"))} MiB private`
+      );
+    };
     lines.push(
       "",
       `The page's own (Chromium, after a forced collection), tours 1 → ${third.tours} → ${last.tours}: DOM nodes ${first.nodes} → ${third.nodes} → ${last.nodes}, ` +
@@ -64,10 +93,7 @@ export function soakSection(path) {
         `JavaScript heap ${fmt(first.heapKib, 0)} → ${fmt(third.heapKib, 0)} → ${fmt(last.heapKib, 0)} KiB (${fmt(heapPerTour, 2)} KiB per tour after tour ${third.tours}): ` +
         `${flat ? "the page keeps no nodes or listeners from screen to screen" : "**the page keeps nodes or listeners from screen to screen**"}. ` +
         `Web process growth over the same tours (tour 1 → ${third.tours} → ${last.tours}): ` +
-        `Orvalis ${signed(since1(orvalis, third.tours, "webPss"))} → ${signed(since1(orvalis, last.tours, "webPss"))} MiB PSS, ` +
-        `${signed(since1(orvalis, third.tours, "webPrivate"))} → ${signed(since1(orvalis, last.tours, "webPrivate"))} MiB private; ` +
-        `sandboxed MiniBrowser ${signed(since1(mini, third.tours, "webPss"))} → ${signed(since1(mini, last.tours, "webPss"))} MiB PSS, ` +
-        `${signed(since1(mini, third.tours, "webPrivate"))} → ${signed(since1(mini, last.tours, "webPrivate"))} MiB private.`,
+        `${builds.flatMap((b) => [webGrowth(b.name), webGrowth(b.floor)]).join("; ")}.`,
     );
   }
   return lines;

@@ -1,21 +1,22 @@
 // Soak: many tours of the fourteen screens in one session of each runtime,
 // sampling memory as they go, to tell growth of the page or the shell from
-// the engine's own. The app and the sandboxed MiniBrowser show the same page
-// and take the same tour; their web processes' PSS is the figure. Chromium
+// the engine's own. Each build of the app and its engine floor show the
+// same page and take the same tour; their web processes' PSS is the
+// figure. Chromium
 // takes the same tour for what only it can tell: the page's live DOM nodes,
 // event listeners and JavaScript heap after a forced garbage collection.
-//   node bench/soak.mjs OUT.json [orvalis-automation-binary]
+//   node bench/soak.mjs OUT.json
 // Environment: BENCH_TOURS (default 300), BENCH_DIST (default dist),
 // BENCH_ONLY (comma-separated runtime names).
-import { writeFileSync } from "node:fs";
+import { existsSync, writeFileSync } from "node:fs";
 import { distFiles, startPageServer } from "../tests/lib/page-server.mjs";
-import { orvalisRuntime, sandboxedMiniBrowserRuntime, chromiumRuntime } from "./lib/runtimes.mjs";
+import { BENCH_BUILDS, sessionRuntimes } from "./lib/runtimes.mjs";
 import { processMemory, treePss } from "../tests/lib/memory.mjs";
 import { processesNamed } from "../tests/lib/process-tree.mjs";
 import { sleep } from "../tests/lib/wait.mjs";
 import * as probe from "./lib/probes.mjs";
 
-const [out, orvalisBinary = "build/automation/orvalis"] = process.argv.slice(2);
+const [out] = process.argv.slice(2);
 const TOURS = Number(process.env.BENCH_TOURS ?? 300);
 // Tours per call into the page: short enough for the automation channel's
 // script timeout.
@@ -89,19 +90,18 @@ async function soak(rt) {
   }
 }
 
-// The MiniBrowser paints on the CPU here as the app does on a machine
+// The MiniBrowsers paint on the CPU here as the app does on a machine
 // without a GPU: the engine's GL painting holds a resource cache of its own
 // that would hide whose growth is whose.
 const cpuPainting = { WEBKIT_SKIA_ENABLE_CPU_RENDERING: "1" };
-const runtimes = [
-  orvalisRuntime(orvalisBinary),
-  sandboxedMiniBrowserRuntime(pageUrl, cpuPainting),
-  chromiumRuntime(pageUrl),
-].filter((rt) => !process.env.BENCH_ONLY || process.env.BENCH_ONLY.split(",").includes(rt.name));
+const runtimes = sessionRuntimes(pageUrl, { has: existsSync, floorEnv: cpuPainting }).filter(
+  (rt) => !process.env.BENCH_ONLY || process.env.BENCH_ONLY.split(",").includes(rt.name),
+);
 const results = {};
 try {
   for (const rt of runtimes) results[rt.name] = await soak(rt);
 } finally {
   await server.close();
 }
-writeFileSync(out, JSON.stringify({ tours: TOURS, results }, null, 1));
+const builds = BENCH_BUILDS.map((b) => ({ name: b.name, toolkit: b.toolkit, floor: b.floor.name }));
+writeFileSync(out, JSON.stringify({ tours: TOURS, builds, results }, null, 1));

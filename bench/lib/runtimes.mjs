@@ -1,20 +1,48 @@
-// The three runtimes behind one interface. Each is started by exec through
-// the stamp wrapper and shows the page on its own; an automation channel
-// (WebDriver for the two WebKitGTK runtimes, the DevTools protocol for
-// Chromium) is attached only afterwards, to read what the page recorded and
-// to click and type.
+// The runtimes of a session behind one interface, described as data: each
+// build of the app (tests/lib/builds.mjs) beside its engine floor (Debian's
+// MiniBrowser of the engine API that build uses, its web process
+// sandboxed as the app's is), then Chromium. Each is started by exec
+// through the stamp wrapper and shows the page on its own; an automation
+// channel (WebDriver for the WebKitGTK runtimes, the DevTools protocol for
+// Chromium) is attached only afterwards, to read what the page recorded.
+// Clicks and keys go through the window system (window-input.mjs).
 import { readFileSync, rmSync } from "node:fs";
 import { join } from "node:path";
+import { BUILDS } from "../../tests/lib/builds.mjs";
 import { CHROMIUM, CHROMIUM_FLAGS, connectChromium } from "../../tests/lib/chromium.mjs";
 import { freePort } from "../../tests/lib/ports.mjs";
 import { stopTree } from "../../tests/lib/process-tree.mjs";
 import { sleep } from "../../tests/lib/wait.mjs";
 import { Driver } from "../../tests/lib/webdriver.mjs";
 import { startStamped, tempDir } from "./exec-stamp.mjs";
+import { windowInput } from "./window-input.mjs";
 
-export const MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 export const WIDTH = 1280;
 export const HEIGHT = 860;
+
+// Each engine API's MiniBrowser as the floor the app's build on that API is
+// held against. 4.1's runs its web process unsandboxed unless told
+// otherwise; 6.0's always sandboxes it.
+export const FLOORS = {
+  4.1: {
+    name: "MiniBrowser 4.1 sandboxed",
+    binary: "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
+    env: { WEBKIT_FORCE_SANDBOX: "1" },
+  },
+  "6.0": {
+    name: "MiniBrowser 6.0",
+    binary: "/usr/lib/x86_64-linux-gnu/webkitgtk-6.0/MiniBrowser",
+    env: {},
+  },
+};
+
+// The app's builds as the benchmark names them, each with its floor.
+export const BENCH_BUILDS = BUILDS.map((build) => ({
+  name: `Orvalis ${build.toolkit}`,
+  toolkit: build.toolkit,
+  binary: build.automation,
+  floor: FLOORS[build.engine],
+}));
 
 const call = (source) => `return (${source}).apply(null, arguments);`;
 
@@ -68,12 +96,9 @@ class WebKitRuntime {
     return this.session.execute(call(source), args);
   }
 
-  async click(selector) {
-    await this.session.click(await this.session.findElement(selector));
-  }
-
-  async press(selector, key) {
-    await this.session.sendKeys(await this.session.findElement(selector), key);
+  // Clicks and keys for the page this runtime shows.
+  input() {
+    return windowInput(this, this.process.pid);
   }
 
   async stop() {
@@ -91,22 +116,13 @@ export function orvalisRuntime(binary, name = "Orvalis", extraEnv = {}) {
   return runtime;
 }
 
-export function miniBrowserRuntime(pageUrl) {
-  return new WebKitRuntime("MiniBrowser", [MINIBROWSER, "--automation", pageUrl], pageUrl);
-}
-
-// The same MiniBrowser with its web process in the bubblewrap sandbox that
-// Orvalis uses: the like-for-like floor.
-export function sandboxedMiniBrowserRuntime(pageUrl, extraEnv = {}) {
-  return new WebKitRuntime(
-    "MiniBrowser sandboxed",
-    [MINIBROWSER, "--automation", pageUrl],
-    pageUrl,
-    {
-      ...extraEnv,
-      WEBKIT_FORCE_SANDBOX: "1",
-    },
-  );
+// An engine floor (FLOORS) showing `pageUrl`; `extraEnv` is added to its
+// own environment.
+export function miniBrowserRuntime(floor, pageUrl, extraEnv = {}) {
+  return new WebKitRuntime(floor.name, [floor.binary, "--automation", pageUrl], pageUrl, {
+    ...extraEnv,
+    ...floor.env,
+  });
 }
 
 // Debian's Chromium as an app window, with a fresh profile for every start.
@@ -149,12 +165,8 @@ class ChromiumRuntime {
     return this.page.evaluate(`(${source}).apply(null, ${JSON.stringify(args)})`);
   }
 
-  click(selector) {
-    return this.page.click(selector);
-  }
-
-  press(selector, key) {
-    return this.page.press(selector, key);
+  input() {
+    return windowInput(this, this.process.pid);
   }
 
   async stop() {
@@ -167,4 +179,17 @@ class ChromiumRuntime {
 
 export function chromiumRuntime(pageUrl) {
   return new ChromiumRuntime(pageUrl);
+}
+
+// The runtimes of one session in the order they take turns: each build of
+// the app whose binary is there, beside its floor, then Chromium.
+// `floorEnv` is added to every floor's environment.
+export function sessionRuntimes(pageUrl, { has = () => true, floorEnv = {} } = {}) {
+  return [
+    ...BENCH_BUILDS.filter((build) => has(build.binary)).flatMap((build) => [
+      orvalisRuntime(build.binary, build.name),
+      miniBrowserRuntime(build.floor, pageUrl, floorEnv),
+    ]),
+    chromiumRuntime(pageUrl),
+  ];
 }

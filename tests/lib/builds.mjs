@@ -9,13 +9,15 @@
 // hold in it that GTK takes without a word. `clicksThroughDriver`: whether
 // WebKitWebDriver takes element clicks for this build (the 6.0 driver
 // answers "unsupported operation"), the only way in where the window system
-// offers tests none (a compositor without a seat).
+// offers tests none (a compositor without a seat). `engine` is the
+// WebKitGTK API the build is made on.
 import path from "node:path";
 import { AUTOMATION_BINARY, RELEASE_BINARY, ROOT } from "./launch.mjs";
 
 export const BUILDS = [
   {
     toolkit: "GTK 3",
+    engine: "4.1",
     name: "gtk3",
     release: RELEASE_BINARY,
     automation: AUTOMATION_BINARY,
@@ -25,6 +27,7 @@ export const BUILDS = [
   },
   {
     toolkit: "GTK 4",
+    engine: "6.0",
     name: "gtk4",
     release: path.join(ROOT, "build/release-gtk4/orvalis"),
     automation: path.join(ROOT, "build/automation-gtk4/orvalis"),
