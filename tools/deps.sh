@@ -13,6 +13,8 @@ PACKAGES=(
   nodejs npm
   xvfb xauth dbus x11-utils xdotool imagemagick procps
   webkit2gtk-driver chromium
+  # The engine floors of make bench: each engine API's MiniBrowser.
+  libwebkit2gtk-4.1-0 libwebkitgtk-6.0-4
   at-spi2-core python3-pyatspi python3-gi gir1.2-gtk-3.0 fonts-inter fontconfig
   strace desktop-file-utils appstream dpkg-dev file binutils lintian
   weston wlr-randr openbox
