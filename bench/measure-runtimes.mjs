@@ -163,6 +163,10 @@ async function measureOnce(rt, full, waitMs) {
     record.switches = frameTimes(
       switches.filter((s) => s.type === "click" && s.target === "Agent Monitor"),
     );
+    // Clicks through the window system that missed their entry would
+    // leave the figure to whatever they hit instead.
+    if (record.switches.length !== SWITCHES)
+      throw new Error(`${record.switches.length} of ${SWITCHES} clicks reached "Agent Monitor"`);
 
     await input.click(probe.navButton(probe.DEPOSIT_PLANNER));
     await sleep(300);
@@ -174,6 +178,16 @@ async function measureOnce(rt, full, waitMs) {
     const keys = await samplesAfter(rt, () => input.key("1"), KEYSTROKES);
     record.keystrokes = frameTimes(keys.filter((s) => s.type === "keydown"));
     record.keystrokeFigures = [before, ...record.keystrokes.map((k) => k.figure)];
+    // Each digit typed must have changed the figure, or the keys went
+    // somewhere else than the field.
+    const unchanged = record.keystrokeFigures.filter(
+      (f, i) => i > 0 && f === record.keystrokeFigures[i - 1],
+    );
+    if (record.keystrokes.length !== KEYSTROKES || unchanged.length)
+      throw new Error(
+        `of ${KEYSTROKES} digits typed, ${record.keystrokes.length} reached the page and ` +
+          `${unchanged.length} left the figure as it was (${record.keystrokeFigures.join(" ")})`,
+      );
     if (rt.reloadsAfterCrash) record.crashToPaintMs = await crashRecovery(rt, started.pid);
     return record;
   } finally {
