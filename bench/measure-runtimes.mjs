@@ -12,7 +12,7 @@ import { distFiles, startPageServer } from "../tests/lib/page-server.mjs";
 import { BENCH_BUILDS, orvalisRuntime, sessionRuntimes } from "./lib/runtimes.mjs";
 import { treePss } from "../tests/lib/memory.mjs";
 import { treeCpuMs, processTree, processesNamed } from "../tests/lib/process-tree.mjs";
-import { sleep } from "../tests/lib/wait.mjs";
+import { sleep, waitFor } from "../tests/lib/wait.mjs";
 import { startMapWatch } from "./lib/map-watch.mjs";
 import * as probe from "./lib/probes.mjs";
 
@@ -68,12 +68,21 @@ async function until(epochMs) {
   if (wait > 0) await sleep(wait);
 }
 
-async function samplesAfter(rt, act, count) {
+// Acts `count` times, then waits until the page has recorded the frame
+// after each act (a loaded machine may take longer than the pause between
+// acts to render one): the samples that `wanted` picks out. Fails if acts
+// do not reach what they aim at.
+async function samplesAfter(rt, act, count, what, wanted) {
   for (let i = 0; i < count; i++) {
     await act(i);
     await sleep(200);
   }
-  return rt.evaluate(probe.takeSamples);
+  const samples = [];
+  await waitFor(`${count} ${what} to reach the page`, async () => {
+    samples.push(...(await rt.evaluate(probe.takeSamples)).filter(wanted));
+    return samples.length >= count;
+  });
+  return samples;
 }
 
 const frameTimes = (samples) =>
@@ -159,34 +168,42 @@ async function measureOnce(rt, full, waitMs) {
         await input.click(probe.navButton(probe.AGENT_MONITOR));
       },
       SWITCHES,
+      'clicks on "Agent Monitor"',
+      (s) => s.type === "click" && s.target === "Agent Monitor",
     );
-    record.switches = frameTimes(
-      switches.filter((s) => s.type === "click" && s.target === "Agent Monitor"),
-    );
-    // Clicks through the window system that missed their entry would
-    // leave the figure to whatever they hit instead.
-    if (record.switches.length !== SWITCHES)
-      throw new Error(`${record.switches.length} of ${SWITCHES} clicks reached "Agent Monitor"`);
+    record.switches = frameTimes(switches);
 
     await input.click(probe.navButton(probe.DEPOSIT_PLANNER));
     await sleep(300);
     const before = await rt.evaluate(probe.textOf, probe.depositFigure);
     if (before === null) return record; // the calculator is not on the page
-    await input.focusEnd(probe.depositField);
-    await sleep(300);
-    await rt.evaluate(probe.takeSamples);
-    const keys = await samplesAfter(rt, () => input.key("1"), KEYSTROKES);
-    record.keystrokes = frameTimes(keys.filter((s) => s.type === "keydown"));
+    // The click and the End key that put the caret at the field's end are
+    // not samples; their frames are waited for and left out.
+    await samplesAfter(
+      rt,
+      () => input.focusEnd(probe.depositField),
+      1,
+      "End keys",
+      (s) => s.type === "keydown",
+    );
+    const keys = await samplesAfter(
+      rt,
+      () => input.key("1"),
+      KEYSTROKES,
+      "digits typed into the deposit field",
+      (s) => s.type === "keydown",
+    );
+    record.keystrokes = frameTimes(keys);
     record.keystrokeFigures = [before, ...record.keystrokes.map((k) => k.figure)];
     // Each digit typed must have changed the figure, or the keys went
     // somewhere else than the field.
     const unchanged = record.keystrokeFigures.filter(
       (f, i) => i > 0 && f === record.keystrokeFigures[i - 1],
     );
-    if (record.keystrokes.length !== KEYSTROKES || unchanged.length)
+    if (unchanged.length)
       throw new Error(
-        `of ${KEYSTROKES} digits typed, ${record.keystrokes.length} reached the page and ` +
-          `${unchanged.length} left the figure as it was (${record.keystrokeFigures.join(" ")})`,
+        `${unchanged.length} of ${KEYSTROKES} digits typed left the figure as it was ` +
+          `(${record.keystrokeFigures.join(" ")})`,
       );
     if (rt.reloadsAfterCrash) record.crashToPaintMs = await crashRecovery(rt, started.pid);
     return record;
