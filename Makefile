@@ -4,12 +4,27 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps page build run check test clean bench dev package tidy format format-check fuzz fuzz-build
+.PHONY: all deps page build run check test clean bench dev package $(TOOLKITS:%=package-%) tidy format format-check fuzz fuzz-build
 all: build
 
 # Debian packages and npm packages; each is a no-op when nothing is missing.
 deps:
 	@tools/deps.sh
+
+# --- the toolkit ---------------------------------------------------------------
+# `make run` and `make package` take the build of one toolkit: TOOLKIT=gtk3
+# (GTK 3 + WebKitGTK 4.1, the default) or TOOLKIT=gtk4 (GTK 4 + WebKitGTK
+# 6.0). Each has its release preset and its own package folder, so both
+# packages can stand side by side.
+TOOLKITS := gtk3 gtk4
+TOOLKIT ?= gtk3
+ifeq ($(filter $(TOOLKITS),$(TOOLKIT)),)
+$(error unknown TOOLKIT '$(TOOLKIT)': choose gtk3 (GTK 3, the default) or gtk4 (GTK 4))
+endif
+release-preset.gtk3 := release
+release-preset.gtk4 := release-gtk4
+package-dir.gtk3 := build/package
+package-dir.gtk4 := build/package-gtk4
 
 # --- configure and build by preset -------------------------------------------
 # A preset is configured once; afterwards its build tree re-runs CMake by
@@ -45,7 +60,7 @@ build: dist/index.html
 # line saying whether anything was rebuilt, then the app's own messages.
 run: deps
 	@tools/build-quietly.sh $(MAKE)
-	@tools/run-app.sh build/release/orvalis
+	@tools/run-app.sh build/$(release-preset.$(TOOLKIT))/orvalis
 
 # --- quick inner loop ----------------------------------------------------------
 # The core unit tests, the page unit tests, the type check and the linter:
@@ -150,13 +165,14 @@ test-asan: dist/index.html
 	$(call build-preset,asan-automation,orvalis)
 	tools/asan-e2e.sh build/asan-automation/orvalis tests/e2e/offline.test.mjs
 
-# The package and its installed files; the package built a second time,
-# from a clone in another folder, byte for byte the same (the release
-# preset only); then development mode, on a development build with
-# automation.
-test-packaging: package
-	tests/packaging/package.sh build
-	tests/packaging/reproducible.sh build
+# Each toolkit's package and its installed files; the default package
+# built a second time, from a clone in another folder, byte for byte the
+# same; then development mode, on a development build with automation.
+test-packaging: $(TOOLKITS:%=package-%)
+	@failed=; $(foreach toolkit,$(TOOLKITS),\
+	  tests/packaging/package.sh build/$(release-preset.$(toolkit)) $(package-dir.$(toolkit)) || failed=1;) \
+	  [[ -z $$failed ]]
+	tests/packaging/reproducible.sh $(package-dir.gtk3) gtk3
 	$(call build-preset,dev-automation,orvalis)
 	tools/with-display.sh $(NODE_TEST) --test-concurrency=1 tests/packaging/
 
@@ -166,7 +182,8 @@ test-packaging: package
 dev: dist/index.html
 	JOBS=$(JOBS) tools/dev.sh
 
-# The Debian package of the release build, in build/package/. Every time
+# The Debian package of a toolkit's release build, in build/package/ (GTK 3)
+# or build/package-gtk4/ (GTK 4). Every time
 # stamp in it is the last commit's (SOURCE_DATE_EPOCH; the changelog's date
 # outside a git clone) and CPack's own archive members get the usual modes
 # whatever the builder's umask, so the same sources give the same bytes
@@ -174,10 +191,11 @@ dev: dist/index.html
 # (tests/packaging/reproducible.sh).
 SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
   dpkg-parsechangelog -l shell/packaging/changelog -STimestamp)
-package: dist/index.html
-	$(call build-preset,release)
+package: package-$(TOOLKIT)
+$(TOOLKITS:%=package-%): package-%: dist/index.html
+	$(call build-preset,$(release-preset.$*))
 	umask 022 && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) \
-	  cpack --config build/release/CPackConfig.cmake -B build/package
+	  cpack --config build/$(release-preset.$*)/CPackConfig.cmake -B $(package-dir.$*)
 
 # Side-by-side figures of the app, MiniBrowser and Chromium; not part of test.
 bench: build

@@ -30,18 +30,26 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://orvalis.io/")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
-# Debian 12 runtime libraries the executable links against directly.
-set(ORVALIS_DEB_DEPENDS
+# Debian 12 runtime libraries the executable links against directly
+# (objdump -p's NEEDED, each file's package from dpkg -S): the toolkit's
+# own, one list per ORVALIS_TOOLKIT, then those both builds link.
+set(ORVALIS_DEB_DEPENDS_gtk3
     "libwebkit2gtk-4.1-0 (>= 2.40.0)"
     "libjavascriptcoregtk-4.1-0 (>= 2.40.0)"
-    "libsoup-3.0-0 (>= 3.0.0)"
     "libgtk-3-0 (>= 3.24.0)"
-    "libgdk-pixbuf-2.0-0 (>= 2.40.0)"
+    "libgdk-pixbuf-2.0-0 (>= 2.40.0)")
+set(ORVALIS_DEB_DEPENDS_gtk4
+    "libwebkitgtk-6.0-4 (>= 2.40.0)"
+    "libjavascriptcoregtk-6.0-1 (>= 2.40.0)"
+    "libgtk-4-1 (>= 4.8.0)")
+set(ORVALIS_DEB_DEPENDS_common
+    "libsoup-3.0-0 (>= 3.0.0)"
     "libglib2.0-0 (>= 2.74.0)"
     "libbrotli1 (>= 1.0.9)"
     "libstdc++6 (>= 12)"
     "libgcc-s1 (>= 3.0)"
     "libc6 (>= 2.34)")
+set(ORVALIS_DEB_DEPENDS ${ORVALIS_DEB_DEPENDS_${ORVALIS_TOOLKIT}} ${ORVALIS_DEB_DEPENDS_common})
 string(JOIN ", " CPACK_DEBIAN_PACKAGE_DEPENDS ${ORVALIS_DEB_DEPENDS})
 # The icon theme's triggers refresh the icon cache on install and removal;
 # Inter is the page's first font, and without it the sidebar's longer labels

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Packaging checks, after `make package`:
+# Packaging checks of one toolkit's package, after `make package` (GTK 3)
+# or `make package TOOLKIT=gtk4`:
 #   - `cmake --install` lays out the executable, desktop entry, metainfo,
 #     copyright and the seven icons under any prefix, DESTDIR honoured;
 #   - the desktop entry and the metainfo pass their validators;
@@ -12,21 +13,25 @@
 #   - lintian finds no error and no warning in the .deb, which recommends
 #     the page's font;
 #   - as root: the .deb installs with dpkg, the installed program shows its
-#     window, and dpkg removes every file again. Not as root these are
-#     skipped, and the run fails unless ORVALIS_ALLOW_SKIP=1 accepts that.
+#     window with the application's icon, and dpkg removes every file
+#     again. Not as root these are skipped, and the run fails unless
+#     ORVALIS_ALLOW_SKIP=1 accepts that.
 #
-#   tests/packaging/package.sh [build-dir]     (default: build)
+#   tests/packaging/package.sh [release-build] [package-dir]
+#     (default: build/release build/package, the GTK 3 ones; the GTK 4 ones
+#     are build/release-gtk4 build/package-gtk4)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tests/packaging/lib.sh
 
-build=${1:-build}
-release=$build/release
-deb=$(ls -t "$build"/package/orvalis_*.deb 2>/dev/null | head -n1 || true)
+release=${1:-build/release}
+package_dir=${2:-build/package}
+deb=$(ls -t "$package_dir"/orvalis_*.deb 2>/dev/null | head -n1 || true)
 if [[ ! -x $release/orvalis || -z $deb ]]; then
-  echo "run 'make package' first: need $release/orvalis and $build/package/orvalis_*.deb" >&2
+  echo "run 'make package' first: need $release/orvalis and $package_dir/orvalis_*.deb" >&2
   exit 1
 fi
+echo "packaging: $deb, from $release"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -95,8 +100,9 @@ check "packaged executable exports no function of the app's own code (no --expor
 split_depends() { tr ',' '\n' <<<"$1" | sed -E 's/^ *([^ ]+)( \(>= ([^)]*)\))?.*/\1 \3/'; }
 
 # Every library package the executable needs is declared, with at least the
-# version dpkg-shlibdeps asks for; nothing declared is a build package.
-depends_cover_needed() {
+# version dpkg-shlibdeps asks for, and nothing else: no library of the other
+# toolkit, no build package.
+depends_are_needed() {
   local needed declared name version
   needed=$(cd "$work" && mkdir -p debian && : >debian/control &&
     dpkg-shlibdeps -O "$work/deb/usr/bin/orvalis" 2>/dev/null | sed -n 's/^shlibs:Depends=//p')
@@ -113,14 +119,19 @@ depends_cover_needed() {
       echo "declared $name (>= ${declared_min[$name]}), needs (>= $version)"
       status=1
     fi
+    unset "declared_min[$name]"
   done < <(split_depends "$needed")
+  for name in "${!declared_min[@]}"; do
+    echo "declared, but the executable links nothing of it: $name"
+    status=1
+  done
   if grep -qE '(^|[, ])[^ ,]+-dev( |,|$)' <<<"$declared"; then
     echo "declares a build package: $declared"
     status=1
   fi
   return $status
 }
-check "Depends covers what the executable links against ($(field Depends))" depends_cover_needed
+check "Depends names what the executable links against, and only that ($(field Depends))" depends_are_needed
 
 # --- Debian's own checker -------------------------------------------------------
 
@@ -143,11 +154,14 @@ else
   check "dpkg -i installs the package" dpkg -i "$deb"
   dpkg -L orvalis >"$work/owned"
   check "installed files are where the package says" test -x /usr/bin/orvalis -a -f "/usr/share/applications/$APP_ID.desktop"
-  if tools/with-display.sh tests/packaging/window.sh /usr/bin/orvalis Orvalis "$work/wm_class" >/dev/null 2>"$work/run.err"; then
-    shown=$(<"$work/wm_class")
+  if tools/with-display.sh tests/packaging/window.sh /usr/bin/orvalis Orvalis "$work/window" >/dev/null 2>"$work/run.err"; then
+    { read -r shown; read -r icons; } <"$work/window"
     ok "installed /usr/bin/orvalis shows a window titled \"Orvalis\" (WM_CLASS $shown)"
     check "window's WM_CLASS class matches StartupWMClass" \
       test "${shown#* }" = "$(desktop_key StartupWMClass)"
+    # The GTK 3 build hands the window its bitmap; the GTK 4 build names
+    # the icon, which only the installed theme files make a picture of.
+    check "window carries the application's icon (_NET_WM_ICON: ${icons:-none})" test -n "$icons"
   else
     fail "installed /usr/bin/orvalis shows a window titled \"Orvalis\""
     sed 's/^/       /' "$work/run.err" >&2

@@ -6,21 +6,24 @@
 # in it is the last commit's, its files are stored in sorted order, every
 # member is root's, and no file in it names a folder it was built in.
 #
-# The first package is the work tree's own (`make package`, run before
-# this); the second is built by `make package` in a clone of the same commit
+# The first package is the work tree's own (`make package [TOOLKIT=...]`,
+# run before this); the second is built the same way in a clone of the same commit
 # with the work tree's uncommitted and untracked sources copied over, so a
 # change not yet committed is checked as well. The clone shares the work
-# tree's node_modules (same lock file) and builds the release preset only.
+# tree's node_modules (same lock file) and builds the toolkit's release
+# preset only.
 #
-#   tests/packaging/reproducible.sh [build-dir]     (default: build)
+#   tests/packaging/reproducible.sh [package-dir] [toolkit]
+#     (default: build/package gtk3; build/package-gtk4 gtk4 for GTK 4)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tests/packaging/lib.sh
 root=$PWD
 
-build=${1:-build}
-first=$(ls -t "$build"/package/orvalis_*.deb 2>/dev/null | head -n1 || true)
-[[ -n $first ]] || { echo "run 'make package' first: need $build/package/orvalis_*.deb" >&2; exit 1; }
+package_dir=${1:-build/package}
+toolkit=${2:-gtk3}
+first=$(ls -t "$package_dir"/orvalis_*.deb 2>/dev/null | head -n1 || true)
+[[ -n $first ]] || { echo "run 'make package TOOLKIT=$toolkit' first: need $package_dir/orvalis_*.deb" >&2; exit 1; }
 first=$(realpath "$first")
 # The time make package gives the package: the caller's, else the commit's.
 stamp=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
@@ -47,13 +50,13 @@ echo "building the package a second time, in $clone"
 start=$(date +%s)
 if ! (cd "$clone" && umask 0002 &&
   env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
-    make --no-print-directory package) >"$work/second-build.log" 2>&1; then
+    make --no-print-directory package TOOLKIT="$toolkit") >"$work/second-build.log" 2>&1; then
   tail -n 40 "$work/second-build.log" >&2
   echo "FAIL - the second build of the package failed" >&2
   exit 1
 fi
 echo "second build: $(($(date +%s) - start)) s"
-second=$(ls "$clone"/build/package/orvalis_*.deb)
+second=$(ls "$clone/$package_dir"/orvalis_*.deb)
 
 # --- What differs, if anything -------------------------------------------------
 
