@@ -1,15 +1,20 @@
 // `make run` as a newcomer types it a second time, with nothing changed,
-// on a display and without one: one line says the build is up to date (no
-// make or CMake chatter), the app runs (without a display on a virtual
-// one), and Ctrl+C (SIGINT to the process group, as a terminal sends it)
-// ends it quietly, with no error line from make.
+// on a display and without one, for the default toolkit and each one named
+// with TOOLKIT: one line says the build is up to date (no make or CMake
+// chatter), the toolkit's release build runs (without a display on a
+// virtual one), and Ctrl+C (SIGINT to the process group, as a terminal
+// sends it) ends it quietly, with no error line from make. A TOOLKIT it
+// does not know ends it at once, naming the two it does.
 import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
+import { readlinkSync, realpathSync } from "node:fs";
+import path from "node:path";
 import { test } from "node:test";
 import { promisify } from "node:util";
 import { ROOT } from "./lib/app.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 import { processTree } from "../lib/process-tree.mjs";
-import { WAIT_MS, waitFor } from "../lib/wait.mjs";
+import { WAIT_MS, waitFor, within } from "../lib/wait.mjs";
 
 const run = promisify(execFile);
 
@@ -46,9 +51,24 @@ async function windowBelow(display, pid) {
   return false;
 }
 
+// The executables of the processes below `pid` that are the app (named
+// orvalis), as real paths.
+function appExecutables(pid) {
+  const paths = [];
+  for (const below of processTree(pid)) {
+    try {
+      const exe = readlinkSync(`/proc/${below}/exe`);
+      if (path.basename(exe) === "orvalis") paths.push(exe);
+    } catch {
+      // Ended meanwhile, or not ours to read.
+    }
+  }
+  return paths;
+}
+
 // Starts `make run` in a session of its own and collects what it prints.
-function makeRun(env) {
-  const child = spawn("make", ["run"], {
+function makeRun(env, args = []) {
+  const child = spawn("make", ["run", ...args], {
     cwd: ROOT,
     env,
     detached: true,
@@ -65,18 +85,34 @@ function makeRun(env) {
 
 // Without a display the app runs on a virtual one and says so once its
 // window is drawn; with one, its window shows there.
-const CASES = [
+const DISPLAYS = [
   {
-    what: "without a display",
+    where: "without a display",
     display: undefined,
     running: ({ output }) => output().includes("press Ctrl+C to stop it"),
   },
   {
-    what: "on the display",
+    where: "on the display",
     display: process.env.DISPLAY,
     running: ({ child }) => windowBelow(process.env.DISPLAY, child.pid),
   },
 ];
+
+// Without TOOLKIT the GTK 3 build runs; TOOLKIT names either build.
+const TOOLKITS = [
+  { args: [], build: BUILDS.find(({ name }) => name === "gtk3") },
+  ...BUILDS.map((build) => ({ args: [`TOOLKIT=${build.name}`], build })),
+];
+
+const CASES = TOOLKITS.flatMap(({ args, build }) =>
+  DISPLAYS.map(({ where, display, running }) => ({
+    what: `${["make run", ...args].join(" ")} ${where}`,
+    args,
+    binary: realpathSync(build.release),
+    display,
+    running,
+  })),
+);
 
 test("a second make run says in one line that the build is up to date, and Ctrl+C ends it quietly", async () => {
   // The first build, whatever it has to do, so that the runs below are
@@ -86,11 +122,11 @@ test("a second make run says in one line that the build is up to date, and Ctrl+
     env: newcomerEnv(),
     maxBuffer: 64 << 20,
   });
-  for (const { what, display, running } of CASES) {
-    const second = makeRun(newcomerEnv(display));
+  for (const { what, args, binary, display, running } of CASES) {
+    const second = makeRun(newcomerEnv(display), args);
     try {
       await waitFor(
-        `make run ${what} to start the app`,
+        `${what} to start the app`,
         async () => {
           if (second.child.exitCode !== null)
             throw new Error(`make run ended:\n${second.output()}`);
@@ -98,6 +134,7 @@ test("a second make run says in one line that the build is up to date, and Ctrl+
         },
         4 * WAIT_MS,
       );
+      assert.deepEqual(appExecutables(second.child.pid), [binary], `${what}: the app it runs`);
     } finally {
       // Ctrl+C in a terminal: SIGINT to the foreground process group.
       process.kill(-second.child.pid, "SIGINT");
@@ -111,4 +148,19 @@ test("a second make run says in one line that the build is up to date, and Ctrl+
       .filter((line) => line && !line.startsWith("run: "));
     assert.deepEqual(printed, ["orvalis: build up to date"], `${what}:\n${second.output()}`);
   }
+});
+
+test("make run with a TOOLKIT it does not know ends at once, naming the two it knows", async () => {
+  const unknown = makeRun(newcomerEnv(), ["TOOLKIT=qt6"]);
+  const { code } = await within(unknown.ended, "make run TOOLKIT=qt6 to end").finally(() => {
+    // A make that went on to build and run is stopped as Ctrl+C would.
+    if (unknown.child.exitCode === null && unknown.child.signalCode === null)
+      process.kill(-unknown.child.pid, "SIGINT");
+  });
+  assert.notEqual(code, 0);
+  const printed = unknown.output();
+  assert.match(printed, /TOOLKIT 'qt6'/);
+  for (const { name } of BUILDS) assert.ok(printed.includes(name), `names ${name}:\n${printed}`);
+  // Nothing was built or started: make stopped before any recipe.
+  assert.doesNotMatch(printed, /orvalis:|run:/);
 });

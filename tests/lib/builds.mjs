@@ -3,7 +3,8 @@
 // page; input goes through the window system, which works the same for
 // both toolkits).
 //
-// `name` tells the build's files apart (screenshots). `portalSwitch` is the variable that has the toolkit read the desktop's
+// `name` tells the build's files apart (screenshots) and is the toolkit as
+// make (TOOLKIT) and CMake (ORVALIS_TOOLKIT) call it. `portalSwitch` is the variable that has the toolkit read the desktop's
 // settings portal (the core's settings_portal_switch), which the app sets
 // only while GTK opens the display, and `userPortalValue` a value a user may
 // hold in it that GTK takes without a word. `clicksThroughDriver`: whether
