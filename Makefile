@@ -25,6 +25,8 @@ release-preset.gtk3 := release
 release-preset.gtk4 := release-gtk4
 package-dir.gtk3 := build/package
 package-dir.gtk4 := build/package-gtk4
+# "toolkit:release-build:package-dir" for each, for a shell loop.
+TOOLKIT_BUILDS := $(foreach toolkit,$(TOOLKITS),$(toolkit):build/$(release-preset.$(toolkit)):$(package-dir.$(toolkit)))
 
 # --- configure and build by preset -------------------------------------------
 # A preset is configured once; afterwards its build tree re-runs CMake by
@@ -165,14 +167,16 @@ test-asan: dist/index.html
 	$(call build-preset,asan-automation,orvalis)
 	tools/asan-e2e.sh build/asan-automation/orvalis tests/e2e/offline.test.mjs
 
-# Each toolkit's package and its installed files; the default package
-# built a second time, from a clone in another folder, byte for byte the
-# same; then development mode, on a development build with automation.
+# Each toolkit's package: its installed files, then the package built a
+# second time, from a clone in another folder, byte for byte the same.
+# Both toolkits are checked even when the first fails. Then development
+# mode, on a development build with automation.
 test-packaging: $(TOOLKITS:%=package-%)
-	@failed=; $(foreach toolkit,$(TOOLKITS),\
-	  tests/packaging/package.sh build/$(release-preset.$(toolkit)) $(package-dir.$(toolkit)) || failed=1;) \
-	  [[ -z $$failed ]]
-	tests/packaging/reproducible.sh $(package-dir.gtk3) gtk3
+	@failed=; for build in $(TOOLKIT_BUILDS); do \
+	  IFS=: read -r toolkit release packages <<<"$$build"; \
+	  tests/packaging/package.sh "$$release" "$$packages" || failed=1; \
+	  tests/packaging/reproducible.sh "$$packages" "$$toolkit" || failed=1; \
+	done; [[ -z $$failed ]]
 	$(call build-preset,dev-automation,orvalis)
 	tools/with-display.sh $(NODE_TEST) --test-concurrency=1 tests/packaging/
 
