@@ -11,7 +11,7 @@ import { readlinkSync, realpathSync } from "node:fs";
 import path from "node:path";
 import { test } from "node:test";
 import { promisify } from "node:util";
-import { ROOT } from "./lib/app.mjs";
+import { pageDrawn, ROOT } from "./lib/app.mjs";
 import { BUILDS } from "../lib/builds.mjs";
 import { processTree } from "../lib/process-tree.mjs";
 import { WAIT_MS, waitFor, within } from "../lib/wait.mjs";
@@ -35,8 +35,8 @@ function newcomerEnv(display) {
   return display ? { ...env, DISPLAY: display } : env;
 }
 
-// Whether a visible Orvalis window on `display` belongs to a process
-// below `pid`.
+// The visible Orvalis window on `display` of a process below `pid`, or
+// false while there is none.
 async function windowBelow(display, pid) {
   const search = await run("xdotool", ["search", "--onlyvisible", "--name", "^Orvalis$"], {
     env: { ...process.env, DISPLAY: display },
@@ -46,7 +46,7 @@ async function windowBelow(display, pid) {
     const { stdout } = await run("xdotool", ["getwindowpid", id], {
       env: { ...process.env, DISPLAY: display },
     });
-    if (ours.has(Number(stdout))) return true;
+    if (ours.has(Number(stdout))) return id;
   }
   return false;
 }
@@ -84,7 +84,9 @@ function makeRun(env, args = []) {
 }
 
 // Without a display the app runs on a virtual one and says so once its
-// window is drawn; with one, its window shows there.
+// window is drawn; with one, its window shows there, the page drawn in it
+// (by then the engine has started its processes, which Ctrl+C reaches
+// too).
 const DISPLAYS = [
   {
     where: "without a display",
@@ -94,7 +96,10 @@ const DISPLAYS = [
   {
     where: "on the display",
     display: process.env.DISPLAY,
-    running: ({ child }) => windowBelow(process.env.DISPLAY, child.pid),
+    running: async ({ child }) => {
+      const window = await windowBelow(process.env.DISPLAY, child.pid);
+      return window && pageDrawn(window).catch(() => false);
+    },
   },
 ];
 
