@@ -80,7 +80,16 @@ function makeRun(env, args = []) {
   const ended = new Promise((resolve) =>
     child.on("exit", (code, signal) => resolve({ code, signal })),
   );
-  return { child, ended, output: () => output };
+  // Ctrl+C in a terminal: SIGINT to the foreground process group, which
+  // is gone once make and all it started have ended by themselves.
+  const interrupt = () => {
+    try {
+      process.kill(-child.pid, "SIGINT");
+    } catch (error) {
+      if (error.code !== "ESRCH") throw error;
+    }
+  };
+  return { child, ended, interrupt, output: () => output };
 }
 
 // Without a display the app runs on a virtual one and says so once its
@@ -141,8 +150,7 @@ test("a second make run says in one line that the build is up to date, and Ctrl+
       );
       assert.deepEqual(appExecutables(second.child.pid), [binary], `${what}: the app it runs`);
     } finally {
-      // Ctrl+C in a terminal: SIGINT to the foreground process group.
-      process.kill(-second.child.pid, "SIGINT");
+      second.interrupt();
       await second.ended;
     }
     // The script's own "run:" lines aside, one line and nothing else: no
@@ -157,11 +165,10 @@ test("a second make run says in one line that the build is up to date, and Ctrl+
 
 test("make run with a TOOLKIT it does not know ends at once, naming the two it knows", async () => {
   const unknown = makeRun(newcomerEnv(), ["TOOLKIT=qt6"]);
-  const { code } = await within(unknown.ended, "make run TOOLKIT=qt6 to end").finally(() => {
-    // A make that went on to build and run is stopped as Ctrl+C would.
-    if (unknown.child.exitCode === null && unknown.child.signalCode === null)
-      process.kill(-unknown.child.pid, "SIGINT");
-  });
+  // A make that went on to build and run is stopped as Ctrl+C would.
+  const { code } = await within(unknown.ended, "make run TOOLKIT=qt6 to end").finally(
+    unknown.interrupt,
+  );
   assert.notEqual(code, 0);
   const printed = unknown.output();
   assert.match(printed, /TOOLKIT 'qt6'/);
