@@ -4,10 +4,11 @@
 // both toolkits).
 //
 // `name` tells the build's files apart (screenshots) and is the toolkit as
-// make (TOOLKIT) and CMake (ORVALIS_TOOLKIT) call it. `portalSwitch` is the variable that has the toolkit read the desktop's
-// settings portal (the core's settings_portal_switch), which the app sets
-// only while GTK opens the display, and `userPortalValue` a value a user may
-// hold in it that GTK takes without a word. `clicksThroughDriver`: whether
+// make (TOOLKIT) and CMake (ORVALIS_TOOLKIT) call it. `portalSwitch` is the
+// variable that has the toolkit read the desktop's settings portal (the
+// core's settings_portal_switch), which the app sets only while GTK opens
+// the display, and `userPortalValue` a value a user may hold in it that GTK
+// takes without a word. `clicksThroughDriver`: whether
 // WebKitWebDriver takes element clicks for this build (the 6.0 driver
 // answers "unsupported operation"), the only way in where the window system
 // offers tests none (a compositor without a seat). `engine` is the
