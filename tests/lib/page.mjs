@@ -1,7 +1,8 @@
 // Working the app's page through WebDriver as a user does: sidebar clicks,
 // key input into fields, and a record of page errors and policy violations.
-import { readScreen, SCREENS } from "./screens.mjs";
+import { readScreen, SCREENS, screenById } from "./screens.mjs";
 import { ELEMENT, Session } from "./webdriver.mjs";
+import { clickElement } from "./x11.mjs";
 
 // WebDriver key codes. A modifier stays down until the end of the sendKeys
 // call that pressed it (WebKitWebDriver ignores the NULL key), so a chord
@@ -42,6 +43,18 @@ export async function sidebarEntries(session) {
 
 // What the screen shows: eyebrow, h1, active entries and rendered text.
 export const shownScreen = (session) => session.execute(`return (${readScreen})()`);
+
+// The sidebar entry of screen `id`: the nav's buttons stand in the screen
+// table's order (sidebarEntries checks it).
+export const sidebarEntryCss = (id) =>
+  `nav .nav-item:nth-child(${SCREENS.indexOf(screenById(id)) + 1})`;
+
+// Opens screen `id` of `app` (launchApp's) with a click on its sidebar
+// entry through the window system, and answers what it then shows.
+export async function openScreen(app, id) {
+  await clickElement(app, sidebarEntryCss(id));
+  return shownScreen(app.session);
+}
 
 // The element of the labelled field on the current screen (a label holding
 // its caption text and then its control).

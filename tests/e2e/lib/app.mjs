@@ -4,9 +4,9 @@
 // passed on, so a test file finds all it needs here.
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
-import { waitFor, WAIT_MS } from "../../lib/wait.mjs";
+import { WAIT_MS } from "../../lib/wait.mjs";
 import { launchApp } from "../../lib/launch.mjs";
-import { xdotool } from "../../lib/x11.mjs";
+import { findWindow, firstVisible, xdotool } from "../../lib/x11.mjs";
 
 export {
   AUTOMATION_BINARY,
@@ -19,25 +19,10 @@ export {
   startRelease,
 } from "../../lib/launch.mjs";
 export { descendants } from "../../lib/process-tree.mjs";
+export { findWindow } from "../../lib/x11.mjs";
 export { sleep, waitFor } from "../../lib/wait.mjs";
 
 const run = promisify(execFile);
-
-// The first visible window a search finds, once there is one. The search
-// is asked again on failure: xdotool fails outright when a window it looks
-// at vanishes or is reparented under it (an app ending, a window manager
-// mapping a window).
-async function firstVisible(what, ...criteria) {
-  const ids = await waitFor(what, () =>
-    xdotool("search", "--onlyvisible", ...criteria).catch(() => false),
-  );
-  return ids.split("\n")[0];
-}
-
-// The visible top-level window of process `pid`, once it is shown. (Without
-// --all xdotool takes a window that meets any one of the conditions.)
-export const findWindow = (pid) =>
-  firstVisible(`the window of process ${pid}`, "--all", "--pid", pid, "--name", "^Orvalis$");
 
 // The app of one test file under WebDriver (launchApp's `options`), with
 // its window (`window`) for the keys and clicks typed at the window system.
