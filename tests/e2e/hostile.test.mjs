@@ -4,18 +4,14 @@
 // page is never replaced (nothing crashed), and the app's own process does
 // not grow with the loop.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { descendants, inPage, launchApp } from "./lib/app.mjs";
+import { after, before, describe, test } from "node:test";
+import { inPage, launchApp } from "./lib/app.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 import { settledMemoryOf } from "../lib/memory.mjs";
 import { POSTURE } from "../lib/posture.mjs";
 
+// The app of the build under test.
 let app;
-before(async () => {
-  app = await launchApp();
-  // A mark on this very page: a crash of the web process would reload it.
-  await app.session.execute("window.__hostileMark = 'same page';");
-});
-after(async () => app?.close());
 
 const samePage = () => app.session.execute("return window.__hostileMark ?? 'reloaded'");
 
@@ -40,44 +36,6 @@ function fetchAll(paths) {
 const DOCUMENT = { status: 200, type: "text/html", csp: true, body: "document" };
 const SCRIPT = { status: 200, type: "text/javascript", csp: false, body: "script" };
 
-test("odd paths are answered with the document, or with the asset they name", async () => {
-  const cases = [
-    ["/%00", DOCUMENT],
-    ["/%FF", DOCUMENT],
-    ["/%C3%28", DOCUMENT],
-    ["/..%2F..%2Fetc%2Fpasswd", DOCUMENT],
-    ["/assets/..%2F..%2Findex.html", DOCUMENT],
-    ["/" + "a".repeat(1 << 20), DOCUMENT],
-    ["/%" + "%FF".repeat(1000), DOCUMENT],
-    ["<script>", SCRIPT],
-    ["<script>?%00#%FF", SCRIPT],
-  ];
-  const answers = await fetchAll(cases.map(([path]) => path));
-  assert.deepEqual(
-    answers.map((answer, i) => [cases[i][0].slice(0, 40), answer]),
-    cases.map(([path, expected]) => [path.slice(0, 40), expected]),
-  );
-  assert.equal(await samePage(), "same page");
-});
-
-test("another host of the scheme is refused by the page's policy and by the window", async () => {
-  const refused = await inPage(
-    app.session,
-    `const violation = new Promise((resolve) =>
-       document.addEventListener("securitypolicyviolation", (e) => resolve(e.blockedURI), { once: true }));
-     // A refused fetch is reported as a violation, which is waited for; a
-     // fetch that went through has none to wait for.
-     fetch("orvalis://other/index.html").then(() => "fetched", (error) => error.name)
-       .then((outcome) => outcome === "fetched" ? done([outcome, []]) : violation.then((blocked) => done([outcome, [blocked]])));`,
-  );
-  assert.deepEqual(refused, ["TypeError", ["orvalis://other/index.html"]]);
-
-  // Nor is it ever shown as the window's page (own-pages.test.mjs), so no
-  // script of it can call the bridge; the bridge's refusal of pages that
-  // are not the app's own is tested with frames in bridge.test.mjs.
-  assert.equal(await samePage(), "same page");
-});
-
 // Each call's outcome as the page sees it, summarised in the page so that
 // huge texts do not travel back.
 function invokeOutcome(setup) {
@@ -94,62 +52,6 @@ function invokeOutcome(setup) {
 
 const TOO_LARGE = /^bridge message too large: \d+ bytes \(limit 1048576\)$/;
 
-test("bridge calls with odd names and huge arguments answer as the bridge rules say", async () => {
-  const cases = [
-    ["() => [42, {}]", { error: "command name must be a string" }],
-    ["() => [null, {}]", { error: "command name must be a string" }],
-    ['() => ["x".repeat(1 << 19), {}]', { error: "not found, for that name" }],
-    [
-      '() => ["local_security_posture" + "\\u0000", {}]',
-      { error: "Command local_security_posture\u0000 not found" },
-    ],
-    [
-      '() => ["local_security_posture", { blob: "y".repeat((1 << 20) - 4096) }]',
-      { reply: POSTURE },
-    ],
-    [
-      '() => ["local_security_posture", Array.from({ length: 50000 }, (_, i) => ({ i }))]',
-      { reply: POSTURE },
-    ],
-    // Over the bridge's 1 MiB limit, whatever makes the message large.
-    ['() => ["x".repeat(1 << 20), {}]', { error: TOO_LARGE }],
-    ['() => ["local_security_posture", { blob: "y".repeat(10 << 20) }]', { error: TOO_LARGE }],
-    [
-      '() => ["local_security_posture", Array.from({ length: 100000 }, (_, i) => ({ i }))]',
-      { error: TOO_LARGE },
-    ],
-  ];
-  for (const [setup, expected] of cases) {
-    const outcome = await invokeOutcome(setup);
-    if (expected.error instanceof RegExp) assert.match(outcome.error ?? "", expected.error, setup);
-    else assert.deepEqual(outcome, expected, setup);
-  }
-  assert.equal(await samePage(), "same page");
-});
-
-test("plugin: commands: one the permission table lists is not found, any other is not allowed", async () => {
-  const cases = [
-    ["plugin:window|inner_size", "Command plugin:window|inner_size not found"],
-    ["plugin:event|emit", "Command plugin:event|emit not found"],
-    ["plugin:fs|read_file", "Command plugin:fs|read_file not allowed by ACL"],
-    ["plugin:app|version_x", "Command plugin:app|version_x not allowed by ACL"],
-    ["plugin:local_security_posture", "Command plugin:local_security_posture not allowed by ACL"],
-  ];
-  for (const [name, text] of cases) {
-    assert.deepEqual(
-      await invokeOutcome(`() => [${JSON.stringify(name)}, {}]`),
-      { error: text },
-      name,
-    );
-  }
-});
-
-async function appPid() {
-  const [found] = (await descendants(process.pid)).filter((child) => child.command === "orvalis");
-  assert.ok(found, "the app's process");
-  return found.pid;
-}
-
 function callLoop(count) {
   return inPage(
     app.session,
@@ -161,16 +63,119 @@ function callLoop(count) {
   );
 }
 
-test("10,000 calls in a tight loop all answer, and the app's process does not grow", async () => {
-  const pid = await appPid();
-  // A first loop brings the allocator and the engine's caches to their size.
-  assert.deepEqual(await callLoop(10_000), [10_000, POSTURE]);
-  const before = await settledMemoryOf(pid);
-  assert.deepEqual(await callLoop(10_000), [10_000, POSTURE]);
-  const after = await settledMemoryOf(pid);
-  console.log(
-    `app process: VmRSS ${before.rss} -> ${after.rss} KiB, Pss ${before.pss} -> ${after.pss} KiB`,
-  );
-  assert.ok(after.rss <= before.rss * 1.1, `VmRSS ${before.rss} -> ${after.rss} KiB`);
-  assert.equal(await samePage(), "same page");
-});
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    before(async () => {
+      app = await launchApp({ binary: build.automation });
+      // A mark on this very page: a crash of the web process would reload it.
+      await app.session.execute("window.__hostileMark = 'same page';");
+    });
+    after(async () => app?.close());
+
+    test("odd paths are answered with the document, or with the asset they name", async () => {
+      const cases = [
+        ["/%00", DOCUMENT],
+        ["/%FF", DOCUMENT],
+        ["/%C3%28", DOCUMENT],
+        ["/..%2F..%2Fetc%2Fpasswd", DOCUMENT],
+        ["/assets/..%2F..%2Findex.html", DOCUMENT],
+        ["/" + "a".repeat(1 << 20), DOCUMENT],
+        ["/%" + "%FF".repeat(1000), DOCUMENT],
+        ["<script>", SCRIPT],
+        ["<script>?%00#%FF", SCRIPT],
+      ];
+      const answers = await fetchAll(cases.map(([path]) => path));
+      assert.deepEqual(
+        answers.map((answer, i) => [cases[i][0].slice(0, 40), answer]),
+        cases.map(([path, expected]) => [path.slice(0, 40), expected]),
+      );
+      assert.equal(await samePage(), "same page");
+    });
+
+    test("another host of the scheme is refused by the page's policy and by the window", async () => {
+      const refused = await inPage(
+        app.session,
+        `const violation = new Promise((resolve) =>
+           document.addEventListener("securitypolicyviolation", (e) => resolve(e.blockedURI), { once: true }));
+         // A refused fetch is reported as a violation, which is waited for; a
+         // fetch that went through has none to wait for.
+         fetch("orvalis://other/index.html").then(() => "fetched", (error) => error.name)
+           .then((outcome) => outcome === "fetched" ? done([outcome, []]) : violation.then((blocked) => done([outcome, [blocked]])));`,
+      );
+      assert.deepEqual(refused, ["TypeError", ["orvalis://other/index.html"]]);
+
+      // Nor is it ever shown as the window's page (own-pages.test.mjs), so no
+      // script of it can call the bridge; the bridge's refusal of pages that
+      // are not the app's own is tested with frames in bridge.test.mjs.
+      assert.equal(await samePage(), "same page");
+    });
+
+    test("bridge calls with odd names and huge arguments answer as the bridge rules say", async () => {
+      const cases = [
+        ["() => [42, {}]", { error: "command name must be a string" }],
+        ["() => [null, {}]", { error: "command name must be a string" }],
+        ['() => ["x".repeat(1 << 19), {}]', { error: "not found, for that name" }],
+        [
+          '() => ["local_security_posture" + "\\u0000", {}]',
+          { error: "Command local_security_posture\u0000 not found" },
+        ],
+        [
+          '() => ["local_security_posture", { blob: "y".repeat((1 << 20) - 4096) }]',
+          { reply: POSTURE },
+        ],
+        [
+          '() => ["local_security_posture", Array.from({ length: 50000 }, (_, i) => ({ i }))]',
+          { reply: POSTURE },
+        ],
+        // Over the bridge's 1 MiB limit, whatever makes the message large.
+        ['() => ["x".repeat(1 << 20), {}]', { error: TOO_LARGE }],
+        ['() => ["local_security_posture", { blob: "y".repeat(10 << 20) }]', { error: TOO_LARGE }],
+        [
+          '() => ["local_security_posture", Array.from({ length: 100000 }, (_, i) => ({ i }))]',
+          { error: TOO_LARGE },
+        ],
+      ];
+      for (const [setup, expected] of cases) {
+        const outcome = await invokeOutcome(setup);
+        if (expected.error instanceof RegExp)
+          assert.match(outcome.error ?? "", expected.error, setup);
+        else assert.deepEqual(outcome, expected, setup);
+      }
+      assert.equal(await samePage(), "same page");
+    });
+
+    test("plugin: commands: one the permission table lists is not found, any other is not allowed", async () => {
+      const cases = [
+        ["plugin:window|inner_size", "Command plugin:window|inner_size not found"],
+        ["plugin:event|emit", "Command plugin:event|emit not found"],
+        ["plugin:fs|read_file", "Command plugin:fs|read_file not allowed by ACL"],
+        ["plugin:app|version_x", "Command plugin:app|version_x not allowed by ACL"],
+        [
+          "plugin:local_security_posture",
+          "Command plugin:local_security_posture not allowed by ACL",
+        ],
+      ];
+      for (const [name, text] of cases) {
+        assert.deepEqual(
+          await invokeOutcome(`() => [${JSON.stringify(name)}, {}]`),
+          { error: text },
+          name,
+        );
+      }
+    });
+
+    test("10,000 calls in a tight loop all answer, and the app's process does not grow", async () => {
+      const pid = await app.pid();
+      // A first loop brings the allocator and the engine's caches to their size.
+      assert.deepEqual(await callLoop(10_000), [10_000, POSTURE]);
+      const before = await settledMemoryOf(pid);
+      assert.deepEqual(await callLoop(10_000), [10_000, POSTURE]);
+      const after = await settledMemoryOf(pid);
+      console.log(
+        `app process: VmRSS ${before.rss} -> ${after.rss} KiB, Pss ${before.pss} -> ${after.pss} KiB`,
+      );
+      assert.ok(after.rss <= before.rss * 1.1, `VmRSS ${before.rss} -> ${after.rss} KiB`);
+      assert.equal(await samePage(), "same page");
+    });
+  });
+}

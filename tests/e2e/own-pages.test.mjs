@@ -11,20 +11,16 @@
 // loaded, the attempt has been decided; had it been allowed, the page would
 // have been told to unload (beforeunload) before the witness loaded.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { after, before, describe, test } from "node:test";
 import { inPage, launchApp } from "./lib/app.mjs";
 import { startListener } from "./lib/listener.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 
+// The app of the build under test.
 let app;
 let listener;
-before(async () => {
-  listener = await startListener();
-  app = await launchApp();
-});
-after(async () => {
-  await app?.close();
-  await listener?.close();
-});
+before(async () => (listener = await startListener()));
+after(async () => listener?.close());
 
 const PAGE = "orvalis://localhost/index.html";
 
@@ -79,29 +75,36 @@ const CASES = [
   ["a target=_blank link", clickBlankLink],
 ];
 
-test("script-driven navigations leave the page where it is and send nothing", async () => {
-  for (const [name, attempt] of CASES) {
-    const targets = [
-      listener.url(encodeURIComponent(name)),
-      "file:///etc/hostname",
-      "orvalis://other/index.html",
-    ];
-    for (const target of [...targets, "data:text/html,<p>data</p>"]) {
-      const outcome = await attemptThenWitness(attempt, target);
-      assert.deepEqual(outcome, { seen: [], page: PAGE, nav: 14 }, `${name} to ${target}`);
-    }
-  }
-  assert.equal((await app.session.windowHandles()).length, 1);
-  assert.deepEqual(listener.requests, []);
-});
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    before(async () => (app = await launchApp({ binary: build.automation })));
+    after(async () => app?.close());
 
-test("window.open opens nothing and sends nothing", async () => {
-  const opened = await app.session.execute(
-    "return arguments[0].map((target) => window.open(target, '_blank') === null)",
-    [[listener.url("window-open"), PAGE, "about:blank"]],
-  );
-  assert.deepEqual(opened, [true, true, true]);
-  assert.equal((await app.session.windowHandles()).length, 1);
-  assert.equal(await app.session.url(), PAGE);
-  assert.deepEqual(listener.requests, []);
-});
+    test("script-driven navigations leave the page where it is and send nothing", async () => {
+      for (const [name, attempt] of CASES) {
+        const targets = [
+          listener.url(encodeURIComponent(name)),
+          "file:///etc/hostname",
+          "orvalis://other/index.html",
+        ];
+        for (const target of [...targets, "data:text/html,<p>data</p>"]) {
+          const outcome = await attemptThenWitness(attempt, target);
+          assert.deepEqual(outcome, { seen: [], page: PAGE, nav: 14 }, `${name} to ${target}`);
+        }
+      }
+      assert.equal((await app.session.windowHandles()).length, 1);
+      assert.deepEqual(listener.requests, []);
+    });
+
+    test("window.open opens nothing and sends nothing", async () => {
+      const opened = await app.session.execute(
+        "return arguments[0].map((target) => window.open(target, '_blank') === null)",
+        [[listener.url("window-open"), PAGE, "about:blank"]],
+      );
+      assert.deepEqual(opened, [true, true, true]);
+      assert.equal((await app.session.windowHandles()).length, 1);
+      assert.equal(await app.session.url(), PAGE);
+      assert.deepEqual(listener.requests, []);
+    });
+  });
+}

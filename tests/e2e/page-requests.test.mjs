@@ -12,18 +12,11 @@
 // code, and the loads that could bring a challenge are tested in
 // own-pages.test.mjs.)
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { appWindow, inPage, launchApp, visibleWindows, waitFor, windowPid } from "./lib/app.mjs";
+import { after, before, describe, test } from "node:test";
+import { inPage, launchApp, visibleWindows, waitFor } from "./lib/app.mjs";
 import { startPlainWebView } from "./lib/plain-web-view.mjs";
-import { xdotool } from "../lib/x11.mjs";
-
-let app;
-let pid;
-before(async () => {
-  app = await launchApp();
-  pid = await windowPid(await appWindow());
-});
-after(async () => app?.close());
+import { BUILDS } from "../lib/builds.mjs";
+import { clickElement, xdotool } from "../lib/x11.mjs";
 
 // Each request a page may make, with what the app's page gets and what a
 // plain WebKitGTK view that allows every permission gets (the control): a
@@ -84,15 +77,6 @@ test("control: the same requests in a plain WebKitGTK view reach the engine's de
   }
 });
 
-test("permission requests are denied", async () => {
-  const outcomes = await inPage(app.session, ASK_ALL);
-  assert.deepEqual(
-    outcomes,
-    REQUESTS.map((r) => r.app),
-  );
-  assert.equal((await visibleWindows(pid)).length, 1);
-});
-
 // A user's click on `button` asks for full screen, as a page would: the
 // outcome, once clicked.
 const FULL_SCREEN_ON_CLICK = `new Promise((resolve) => button.addEventListener("click", () => {
@@ -123,24 +107,44 @@ test("control: the same click in a plain WebKitGTK view enters full screen", asy
   }
 });
 
-test("full screen asked for by the page is refused", async () => {
-  const button = await app.session.execute(
-    `const button = document.createElement("button");
-     button.id = "test-fullscreen-button";
-     button.textContent = "full screen";
-     window.__fullscreen = ${FULL_SCREEN_ON_CLICK};
-     document.body.prepend(button);
-     return button;`,
-  );
-  await app.session.click(Object.values(button)[0]);
-  const outcome = await inPage(
-    app.session,
-    "window.__fullscreen.then((r) => done([r, document.fullscreenElement ?? null]));",
-  );
-  // Switched off, the page has no requestFullscreen at all; were it there,
-  // the window would refuse the request.
-  assert.ok(["no full screen", "refused: TypeError"].includes(outcome[0]), outcome[0]);
-  assert.equal(outcome[1], null);
-  assert.equal((await visibleWindows(pid)).length, 1);
-  await app.session.execute("document.getElementById('test-fullscreen-button').remove();");
-});
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    let app;
+    let pid;
+    before(async () => {
+      app = await launchApp({ binary: build.automation });
+      pid = await app.pid();
+    });
+    after(async () => app?.close());
+
+    test("permission requests are denied", async () => {
+      const outcomes = await inPage(app.session, ASK_ALL);
+      assert.deepEqual(
+        outcomes,
+        REQUESTS.map((r) => r.app),
+      );
+      assert.equal((await visibleWindows(pid)).length, 1);
+    });
+
+    test("full screen asked for by the page is refused", async () => {
+      await app.session.execute(
+        `const button = document.createElement("button");
+         button.id = "test-fullscreen-button";
+         button.textContent = "full screen";
+         window.__fullscreen = ${FULL_SCREEN_ON_CLICK};
+         document.body.prepend(button);`,
+      );
+      await clickElement(app, "#test-fullscreen-button");
+      const outcome = await inPage(
+        app.session,
+        "window.__fullscreen.then((r) => done([r, document.fullscreenElement ?? null]));",
+      );
+      // Switched off, the page has no requestFullscreen at all; were it there,
+      // the window would refuse the request.
+      assert.ok(["no full screen", "refused: TypeError"].includes(outcome[0]), outcome[0]);
+      assert.equal(outcome[1], null);
+      assert.equal((await visibleWindows(pid)).length, 1);
+      await app.session.execute("document.getElementById('test-fullscreen-button').remove();");
+    });
+  });
+}
