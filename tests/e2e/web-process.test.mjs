@@ -1,9 +1,9 @@
-// The shipped build's web process: sandboxed, and replaced when it dies so
-// the window does not stay blank.
+// The shipped build's web process, on each toolkit: sandboxed, and replaced
+// when it dies so the window does not stay blank.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
-import { after, before, test } from "node:test";
+import { after, before, describe, test } from "node:test";
 import {
   descendants,
   findWindow,
@@ -13,6 +13,7 @@ import {
   startRelease,
   waitFor,
 } from "./lib/app.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 import { within } from "../lib/wait.mjs";
 import { xdotool } from "../lib/x11.mjs";
 
@@ -22,22 +23,10 @@ const ACTIVE_ENTRY = [0x26, 0x34, 0x3b];
 // A column of the window inside the sidebar entries, left of their icons.
 const ENTRY_COLUMN = 20;
 
+// The release build under test: its HOME, process and window.
 let home;
 let app;
 let window;
-before(async () => {
-  home = freshHome();
-  app = startRelease([], home.env);
-  window = await findWindow(app.child.pid);
-  await waitFor("the page to be drawn", () => pageDrawn(window));
-  // The pointer away from the sidebar, where it would highlight an entry.
-  await xdotool("mousemove", "--window", window, 900, 500);
-});
-after(async () => {
-  app.child.kill("SIGTERM");
-  await within(app.exited, "the app to end after SIGTERM");
-  home.remove();
-});
 
 const webProcesses = async () =>
   (await descendants(app.child.pid)).filter((child) => child.command.startsWith("WebKitWebProces"));
@@ -60,27 +49,48 @@ async function activeEntryRow() {
   return undefined;
 }
 
-test("the page runs in a sandboxed web process", async () => {
-  const commands = (await descendants(app.child.pid)).map((child) => child.command);
-  assert.ok(commands.includes("bwrap"), commands.join(", "));
-  assert.equal((await webProcesses()).length, 1, commands.join(", "));
-});
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    before(async () => {
+      home = freshHome();
+      app = startRelease([], home.env, build.release);
+      window = await findWindow(app.child.pid);
+      await waitFor("the page to be drawn", () => pageDrawn(window));
+      // The pointer away from the sidebar, where it would highlight an entry.
+      await xdotool("mousemove", "--window", window, 900, 500);
+    });
+    after(async () => {
+      app.child.kill("SIGTERM");
+      await within(app.exited, "the app to end after SIGTERM");
+      home.remove();
+    });
 
-// The page is left on the second screen, so that only a new page draws the
-// first entry as the active one again: the last frame of the dead process
-// still on screen cannot pass for it.
-test("a killed web process is replaced and the page drawn again", async () => {
-  const first = await waitFor("the first entry drawn as active", activeEntryRow);
-  // Keyboard to the second sidebar entry, and open it.
-  await pressKeys(window, "Tab", "Tab", "Return");
-  await waitFor("the second entry drawn as active", async () => (await activeEntryRow()) > first);
-  const [victim] = await webProcesses();
-  process.kill(victim.pid, "SIGKILL");
-  await waitFor("a new web process", async () =>
-    (await webProcesses()).some((child) => child.pid !== victim.pid),
-  );
-  await waitFor(
-    "the new page drawn, its first entry active",
-    async () => (await activeEntryRow()) === first,
-  );
-});
+    test("the page runs in a sandboxed web process", async () => {
+      const commands = (await descendants(app.child.pid)).map((child) => child.command);
+      assert.ok(commands.includes("bwrap"), commands.join(", "));
+      assert.equal((await webProcesses()).length, 1, commands.join(", "));
+    });
+
+    // The page is left on the second screen, so that only a new page draws the
+    // first entry as the active one again: the last frame of the dead process
+    // still on screen cannot pass for it.
+    test("a killed web process is replaced and the page drawn again", async () => {
+      const first = await waitFor("the first entry drawn as active", activeEntryRow);
+      // Keyboard to the second sidebar entry, and open it.
+      await pressKeys(window, "Tab", "Tab", "Return");
+      await waitFor(
+        "the second entry drawn as active",
+        async () => (await activeEntryRow()) > first,
+      );
+      const [victim] = await webProcesses();
+      process.kill(victim.pid, "SIGKILL");
+      await waitFor("a new web process", async () =>
+        (await webProcesses()).some((child) => child.pid !== victim.pid),
+      );
+      await waitFor(
+        "the new page drawn, its first entry active",
+        async () => (await activeEntryRow()) === first,
+      );
+    });
+  });
+}
