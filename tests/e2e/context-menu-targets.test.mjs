@@ -15,9 +15,10 @@ import { execFile } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { after, before, test } from "node:test";
-import { appWindow, launchApp, waitFor } from "./lib/app.mjs";
+import { after, before, describe, test } from "node:test";
+import { findWindow, launchApp, waitFor } from "./lib/app.mjs";
 import { clickPagePoint } from "../lib/x11.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 
 const run = promisify(execFile);
 const POPUP_MENU = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/popup-menu.py");
@@ -41,25 +42,9 @@ const CASES = [
   },
 ];
 
+// The app of the build under test, and its window.
 let app;
 let window;
-before(async () => {
-  // The accessibility bridge is on unless switched off; make sure of it.
-  app = await launchApp({ env: { NO_AT_BRIDGE: "" } });
-  window = await appWindow();
-  // The field whose menu follows a click that opened none, and a record
-  // of the right clicks the page has had.
-  await app.session.execute(
-    `const field = document.createElement("input");
-     field.id = "test-field";
-     field.value = "some text";
-     field.style = "position:fixed;left:600px;top:600px;width:200px;z-index:99";
-     document.body.append(field);
-     window.__rightClicks = [];
-     document.addEventListener("contextmenu", (e) => window.__rightClicks.push(e.target.closest("[id]")?.id ?? e.target.tagName), true);`,
-  );
-});
-after(async () => app?.close());
 
 // The items of the menu the app shows next (fails when none shows).
 async function nextMenu() {
@@ -105,28 +90,50 @@ async function rightClick(id, point, timeout) {
   );
 }
 
-test("a right click on text, an icon, a link or an image opens no menu", async () => {
-  const field = await app.session.execute(
-    `const r = document.getElementById("test-field").getBoundingClientRect();
-     return [r.x + 10, r.y + r.height / 2];`,
-  );
-  const shown = {};
-  for (const { what, ...how } of CASES) {
-    const [id, point] = await place(how);
-    try {
-      await rightClick(id, point);
-      // On the page the second click comes at once; held by a menu, never.
-      shown[what] = await rightClick("test-field", field, 10_000)
-        .then(nextMenu, () => "a menu opened and took the next click")
-        .catch(() => "no menu, not even the field's");
-    } finally {
-      await run("xdotool", ["key", "Escape"]);
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    before(async () => {
+      // The accessibility bridge is on unless switched off; make sure of it.
+      app = await launchApp({ binary: build.automation, env: { NO_AT_BRIDGE: "" } });
+      window = await findWindow(await app.pid());
+      // The field whose menu follows a click that opened none, and a record
+      // of the right clicks the page has had.
       await app.session.execute(
-        `document.getElementById("test-menu-target")?.remove();
-         document.getElementById("test-right-click")?.removeAttribute("id");`,
+        `const field = document.createElement("input");
+         field.id = "test-field";
+         field.value = "some text";
+         field.style = "position:fixed;left:600px;top:600px;width:200px;z-index:99";
+         document.body.append(field);
+         window.__rightClicks = [];
+         document.addEventListener("contextmenu", (e) => window.__rightClicks.push(e.target.closest("[id]")?.id ?? e.target.tagName), true);`,
       );
-    }
-  }
-  // The field's menu after each: the click before it opened none.
-  assert.deepEqual(shown, Object.fromEntries(CASES.map(({ what }) => [what, FIELD_MENU])));
-});
+    });
+    after(async () => app?.close());
+
+    test("a right click on text, an icon, a link or an image opens no menu", async () => {
+      const field = await app.session.execute(
+        `const r = document.getElementById("test-field").getBoundingClientRect();
+         return [r.x + 10, r.y + r.height / 2];`,
+      );
+      const shown = {};
+      for (const { what, ...how } of CASES) {
+        const [id, point] = await place(how);
+        try {
+          await rightClick(id, point);
+          // On the page the second click comes at once; held by a menu, never.
+          shown[what] = await rightClick("test-field", field, 10_000)
+            .then(nextMenu, () => "a menu opened and took the next click")
+            .catch(() => "no menu, not even the field's");
+        } finally {
+          await run("xdotool", ["key", "Escape"]);
+          await app.session.execute(
+            `document.getElementById("test-menu-target")?.remove();
+             document.getElementById("test-right-click")?.removeAttribute("id");`,
+          );
+        }
+      }
+      // The field's menu after each: the click before it opened none.
+      assert.deepEqual(shown, Object.fromEntries(CASES.map(({ what }) => [what, FIELD_MENU])));
+    });
+  });
+}

@@ -9,21 +9,17 @@ import { execFile } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { after, before, test } from "node:test";
-import { appWindow, launchApp } from "./lib/app.mjs";
+import { after, before, describe, test } from "node:test";
+import { findWindow, launchApp } from "./lib/app.mjs";
 import { clickInWindow, windowPoint, xdotool } from "../lib/x11.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 
 const run = promisify(execFile);
 const POPUP_MENU = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/popup-menu.py");
 
+// The app of the build under test, and its window.
 let app;
 let window;
-before(async () => {
-  // The accessibility bridge is on unless switched off; make sure of it.
-  app = await launchApp({ env: { NO_AT_BRIDGE: "" } });
-  window = await appWindow();
-});
-after(async () => app?.close());
 
 // Places `html` over the page at a fixed spot, runs `setup` on it, right
 // clicks it and answers the items of the menu that opens.
@@ -52,20 +48,31 @@ async function menuOver(html, setup) {
   }
 }
 
-test("the menu of a text field and of selected text holds only editing items", async () => {
-  const cases = [
-    [
-      '<input value="some text">',
-      "(box) => box.firstElementChild.focus()",
-      ["Cut", "Copy", "Paste", "Delete", "Select All"],
-    ],
-    [
-      "<p>selected text</p>",
-      "(box) => getSelection().selectAllChildren(box.firstElementChild)",
-      ["Copy"],
-    ],
-  ];
-  for (const [html, setup, items] of cases) {
-    assert.deepEqual(await menuOver(html, setup), items, html);
-  }
-});
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    before(async () => {
+      // The accessibility bridge is on unless switched off; make sure of it.
+      app = await launchApp({ binary: build.automation, env: { NO_AT_BRIDGE: "" } });
+      window = await findWindow(await app.pid());
+    });
+    after(async () => app?.close());
+
+    test("the menu of a text field and of selected text holds only editing items", async () => {
+      const cases = [
+        [
+          '<input value="some text">',
+          "(box) => box.firstElementChild.focus()",
+          ["Cut", "Copy", "Paste", "Delete", "Select All"],
+        ],
+        [
+          "<p>selected text</p>",
+          "(box) => getSelection().selectAllChildren(box.firstElementChild)",
+          ["Copy"],
+        ],
+      ];
+      for (const [html, setup, items] of cases) {
+        assert.deepEqual(await menuOver(html, setup), items, html);
+      }
+    });
+  });
+}
