@@ -3,20 +3,15 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { after, before, describe, test } from "node:test";
 import { launchApp, waitFor } from "./lib/app.mjs";
 import { EXPORTS, keyedRecords, readCsv } from "../lib/csv.mjs";
-import { problems, shownScreen, sidebarEntries, watchProblems } from "../lib/page.mjs";
-import { screenById } from "../lib/screens.mjs";
+import { BUILDS } from "../lib/builds.mjs";
+import { openScreen, problems, shownScreen, watchProblems } from "../lib/page.mjs";
+import { clickElement } from "../lib/x11.mjs";
 
+// The app of the build under test.
 let app;
-let entries;
-before(async () => {
-  app = await launchApp();
-  await watchProblems(app.session);
-  entries = await sidebarEntries(app.session);
-});
-after(async () => app?.close());
 
 const [RECOMMENDATIONS, TICKETS] = EXPORTS;
 const bytesOf = (file) => (fs.existsSync(file) ? fs.readFileSync(file) : undefined);
@@ -46,59 +41,65 @@ async function landed(name, bytes, names) {
 // Opens the export's screen and clicks its button; the screen must look the
 // same afterwards.
 async function exportFrom({ screen, button, buttonText }, then) {
-  await app.session.click(entries.get(screenById(screen).label));
-  const shown = await shownScreen(app.session);
-  const element = await app.session.findElement(
-    `main.screen .screen-title button[aria-label="${button}"]`,
-  );
-  assert.equal(await app.session.text(element), buttonText);
-  await app.session.click(element);
+  const shown = await openScreen(app, screen);
+  const css = `main.screen .screen-title button[aria-label="${button}"]`;
+  assert.equal(await app.session.text(await app.session.findElement(css)), buttonText);
+  await clickElement(app, css);
   await then();
   assert.deepEqual(await shownScreen(app.session), shown);
 }
 
-test(`"Export CSV" saves ${RECOMMENDATIONS.fileName}; a second click saves a copy beside it`, async () => {
-  emptyDownloads();
-  const { fileName, bytes } = RECOMMENDATIONS;
-  const copy = fileName.replace(/\.csv$/, " (1).csv");
-  let first;
-  let before;
-  await exportFrom(RECOMMENDATIONS, async () => {
-    first = await landed(fileName, bytes, [fileName]);
-    before = fs.statSync(first);
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    before(async () => {
+      app = await launchApp({ binary: build.automation });
+      await watchProblems(app.session);
+    });
+    after(async () => app?.close());
+
+    test(`"Export CSV" saves ${RECOMMENDATIONS.fileName}; a second click saves a copy beside it`, async () => {
+      emptyDownloads();
+      const { fileName, bytes } = RECOMMENDATIONS;
+      const copy = fileName.replace(/\.csv$/, " (1).csv");
+      let first;
+      let before;
+      await exportFrom(RECOMMENDATIONS, async () => {
+        first = await landed(fileName, bytes, [fileName]);
+        before = fs.statSync(first);
+      });
+      const shown = await shownScreen(app.session);
+      await clickElement(app, `button[aria-label="${RECOMMENDATIONS.button}"]`);
+      await landed(copy, bytes, [copy, fileName]);
+      const after = fs.statSync(first);
+      assert.deepEqual(
+        [after.mtimeMs, after.size, after.ino],
+        [before.mtimeMs, before.size, before.ino],
+      );
+      assert.ok(bytesOf(first).equals(bytes));
+      assert.deepEqual(await shownScreen(app.session), shown);
+      await noProblems();
+    });
+
+    test(`"Export Tickets" saves ${TICKETS.fileName}`, async () => {
+      emptyDownloads();
+      await exportFrom(TICKETS, () => landed(TICKETS.fileName, TICKETS.bytes, [TICKETS.fileName]));
+      await noProblems();
+    });
+
+    test("both saved files read back as a header and two records carrying the datasets", async () => {
+      emptyDownloads();
+      await exportFrom(RECOMMENDATIONS, () =>
+        landed(RECOMMENDATIONS.fileName, RECOMMENDATIONS.bytes, [RECOMMENDATIONS.fileName]),
+      );
+      const both = EXPORTS.map((e) => e.fileName).sort();
+      await exportFrom(TICKETS, () => landed(TICKETS.fileName, TICKETS.bytes, both));
+      for (const { fileName, columns, records } of EXPORTS) {
+        const read = readCsv(fs.readFileSync(path.join(app.downloads, fileName), "utf8"));
+        assert.equal(read.length, 3, fileName);
+        assert.deepEqual(read[0], columns, fileName);
+        assert.deepEqual(keyedRecords(read), records, fileName);
+      }
+      await noProblems();
+    });
   });
-  const button = await app.session.findElement(`button[aria-label="${RECOMMENDATIONS.button}"]`);
-  const shown = await shownScreen(app.session);
-  await app.session.click(button);
-  await landed(copy, bytes, [copy, fileName]);
-  const after = fs.statSync(first);
-  assert.deepEqual(
-    [after.mtimeMs, after.size, after.ino],
-    [before.mtimeMs, before.size, before.ino],
-  );
-  assert.ok(bytesOf(first).equals(bytes));
-  assert.deepEqual(await shownScreen(app.session), shown);
-  await noProblems();
-});
-
-test(`"Export Tickets" saves ${TICKETS.fileName}`, async () => {
-  emptyDownloads();
-  await exportFrom(TICKETS, () => landed(TICKETS.fileName, TICKETS.bytes, [TICKETS.fileName]));
-  await noProblems();
-});
-
-test("both saved files read back as a header and two records carrying the datasets", async () => {
-  emptyDownloads();
-  await exportFrom(RECOMMENDATIONS, () =>
-    landed(RECOMMENDATIONS.fileName, RECOMMENDATIONS.bytes, [RECOMMENDATIONS.fileName]),
-  );
-  const both = EXPORTS.map((e) => e.fileName).sort();
-  await exportFrom(TICKETS, () => landed(TICKETS.fileName, TICKETS.bytes, both));
-  for (const { fileName, columns, records } of EXPORTS) {
-    const read = readCsv(fs.readFileSync(path.join(app.downloads, fileName), "utf8"));
-    assert.equal(read.length, 3, fileName);
-    assert.deepEqual(read[0], columns, fileName);
-    assert.deepEqual(keyedRecords(read), records, fileName);
-  }
-  await noProblems();
-});
+}
