@@ -8,8 +8,10 @@
 # in a window of its own, its items its children, the menu "showing".
 # GTK 4 (4.8): a popover menu under the widget it pops up from (the web
 # view), in the tree only while it is open, marked "visible" but never
-# "showing", its items nested in panels of a stack whose hidden pages hold
-# submenus.
+# "showing", its items nested in panels of a stack whose other pages hold
+# the submenus; those pages are "visible" too, so on GTK 4 a submenu's
+# title and items are listed after the menu's own items (the editing menu
+# has no submenu: any extra item fails a test either way).
 import sys
 import time
 
@@ -45,7 +47,8 @@ def showing_menus(node, found):
             showing_menus(child, found)
 
 
-# The names of the visible items under `node`, in order, separators left out.
+# The names of the items under `node` not hidden, in order, separators
+# left out.
 def items_of(node, names):
     for child in node:
         if child is None or not child.getState().contains(pyatspi.STATE_VISIBLE):
