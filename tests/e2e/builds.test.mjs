@@ -22,9 +22,10 @@ import {
 } from "./lib/app.mjs";
 import { BUILDS } from "../lib/builds.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
+import { openScreen } from "../lib/page.mjs";
 import { screenById } from "../lib/screens.mjs";
 import { within } from "../lib/wait.mjs";
-import { centreOf, clickPagePoint } from "../lib/x11.mjs";
+import { clickElement } from "../lib/x11.mjs";
 
 const run = promisify(execFile);
 const APP_ID = "io.orvalis.Orvalis";
@@ -37,16 +38,6 @@ const wmClass = async (window) => {
   const { stdout } = await run("xprop", ["-id", window, "WM_CLASS"]);
   return [...stdout.matchAll(/"([^"]*)"/g)].map((match) => match[1]);
 };
-
-// The centre of the sidebar entry labelled `label`, in page coordinates.
-const entryCentre = (session, label) =>
-  session.execute(
-    `const entry = [...document.querySelectorAll("nav .nav-item")]
-       .find((e) => e.textContent.trim() === arguments[0]);
-     const r = entry.getBoundingClientRect();
-     return [r.x + r.width / 2, r.y + r.height / 2];`,
-    [label],
-  );
 
 for (const build of BUILDS) {
   test(`${build.toolkit}: the window "Orvalis" carries the app id as WM_CLASS, draws the page, and Ctrl+Q ends it with 0, leaving HOME empty`, async () => {
@@ -85,16 +76,8 @@ for (const build of BUILDS) {
       const chrome = (await windowInfo(window)).height - viewport[1];
       const minimum = await minimumSize(window);
       assert.deepEqual([minimum.width, minimum.height - chrome], [1024, 720]);
-      await clickPagePoint(
-        app.session,
-        window,
-        await entryCentre(app.session, screenById(screen).label),
-      );
-      const buttonCss = `main.screen .screen-title button[aria-label="${button}"]`;
-      await waitFor("the export's screen", () =>
-        app.session.execute("return document.querySelector(arguments[0]) !== null", [buttonCss]),
-      );
-      await clickPagePoint(app.session, window, await centreOf(app.session, buttonCss));
+      assert.equal((await openScreen(app, screen)).title, screenById(screen).title);
+      await clickElement(app, `main.screen .screen-title button[aria-label="${button}"]`);
       const file = path.join(app.downloads, fileName);
       await waitFor(
         `${fileName} to be saved`,
