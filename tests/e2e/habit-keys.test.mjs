@@ -19,10 +19,8 @@ import {
   windowPid,
 } from "./lib/app.mjs";
 import { BUILDS } from "../lib/builds.mjs";
-import { field, shownScreen, valueOf } from "../lib/page.mjs";
-import { screenById, SCREENS } from "../lib/screens.mjs";
+import { field, openScreen, shownScreen, valueOf } from "../lib/page.mjs";
 import { Session } from "../lib/webdriver.mjs";
-import { centreOf, clickPagePoint } from "../lib/x11.mjs";
 
 // xdotool's names, and what a browser would do.
 const HABIT_KEYS = [
@@ -37,9 +35,6 @@ const HABIT_KEYS = [
   ["ctrl+f", "find in the page"],
   ["F12", "open the inspector"],
 ];
-
-// The sidebar entry of the deposits screen.
-const DEPOSITS_ENTRY = `nav .nav-item:nth-child(${SCREENS.indexOf(screenById("deposits")) + 1})`;
 
 for (const build of BUILDS) {
   describe(build.toolkit, () => {
@@ -58,7 +53,7 @@ for (const build of BUILDS) {
     // entry (so that going back would show) and a record of the keys the page
     // gets. Again after a key that loaded the page anew.
     async function prepare() {
-      await clickPagePoint(app.session, window, await centreOf(app.session, DEPOSITS_ENTRY));
+      await openScreen(app, "deposits");
       const amount = await waitFor("the deposits screen", () =>
         field(app.session, "Deposit amount").catch(() => false),
       );
