@@ -51,6 +51,15 @@ async function callFromFrame(frame) {
   }
 }
 
+// The relay posts {"cmd","url","origin","args"} as JSON text and counts it in
+// bytes of UTF-8, not characters: the size of that text for a call of
+// local_security_posture from the app's page, by the call's arguments.
+async function messageSize() {
+  const [url, origin] = await app.session.execute("return [location.href, location.origin]");
+  return (args) =>
+    Buffer.byteLength(JSON.stringify({ cmd: "local_security_posture", url, origin, args }));
+}
+
 for (const build of BUILDS) {
   describe(build.toolkit, () => {
     before(async () => (app = await launchApp({ binary: build.automation })));
@@ -157,16 +166,8 @@ for (const build of BUILDS) {
         { what: "exactly 1 MiB", char: "a", bytes: LIMIT, refused: false },
         { what: "one byte over", char: "a", bytes: LIMIT + 1, refused: true },
       ];
-      const where = await app.session.execute("return [location.href, location.origin]");
-      const messageBytes = (pad) =>
-        Buffer.byteLength(
-          JSON.stringify({
-            cmd: "local_security_posture",
-            url: where[0],
-            origin: where[1],
-            args: { pad },
-          }),
-        );
+      const size = await messageSize();
+      const messageBytes = (pad) => size({ pad });
       const counted = cases.map((c) => ({ ...c, count: c.count ?? c.bytes - messageBytes("") }));
 
       const outcomes = await inPage(
@@ -206,17 +207,8 @@ for (const build of BUILDS) {
       const ui = await app.pid();
       const peakKib = () =>
         Number(/^VmHWM:\s+(\d+) kB/m.exec(fs.readFileSync(`/proc/${ui}/status`, "utf8"))[1]);
-      const where = await app.session.execute("return [location.href, location.origin]");
       const pad = MESSAGE_MIB * 1024 * 1024;
-      const bytes =
-        Buffer.byteLength(
-          JSON.stringify({
-            cmd: "local_security_posture",
-            url: where[0],
-            origin: where[1],
-            args: "",
-          }),
-        ) + pad;
+      const bytes = (await messageSize())("") + pad;
 
       const before = peakKib();
       const outcomes = await inPage(
@@ -266,16 +258,7 @@ for (const build of BUILDS) {
         nested: { list: [1e21, -0, 0.1, -5e-7, true, false, null, [], {}], key: units },
         pad: "a".repeat(pad),
       });
-      const where = await app.session.execute("return [location.href, location.origin]");
-      const messageBytes = (value) =>
-        Buffer.byteLength(
-          JSON.stringify({
-            cmd: "local_security_posture",
-            url: where[0],
-            origin: where[1],
-            args: value,
-          }),
-        );
+      const messageBytes = await messageSize();
       const padFor = (lone, bytes) => bytes - messageBytes(makeArgs(makeUnits(lone), 0));
       const tooLarge = (bytes) => ({
         error: `bridge message too large: ${bytes} bytes (limit ${LIMIT})`,
