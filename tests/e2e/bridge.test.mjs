@@ -51,6 +51,13 @@ async function callFromFrame(frame) {
   }
 }
 
+// The most a bridge message may take, in bytes, and the refusal of a larger
+// one as the page's Promise rejects.
+const LIMIT = 1048576;
+const tooLarge = (bytes) => ({
+  error: `bridge message too large: ${bytes} bytes (limit ${LIMIT})`,
+});
+
 // The relay posts {"cmd","url","origin","args"} as JSON text and counts it in
 // bytes of UTF-8, not characters: the size of that text for a call of
 // local_security_posture from the app's page, by the call's arguments.
@@ -154,7 +161,6 @@ for (const build of BUILDS) {
     // and the call after it is answered as usual. Each case pads the arguments
     // with `count` copies of `char`, or to a message of exactly `bytes` bytes.
     test("a message over 1 MiB is refused with its size, and the next call still answers", async () => {
-      const LIMIT = 1048576;
       const cases = [
         { what: "2 MiB of arguments", char: "a", count: 2 * LIMIT, refused: true },
         {
@@ -189,9 +195,7 @@ for (const build of BUILDS) {
         outcomes.map((outcome, index) => ({ what: counted[index].what, outcome })),
         counted.map((c) => {
           const bytes = messageBytes(c.char.repeat(c.count));
-          const first = c.refused
-            ? { error: `bridge message too large: ${bytes} bytes (limit ${LIMIT})` }
-            : { reply: POSTURE };
+          const first = c.refused ? tooLarge(bytes) : { reply: POSTURE };
           return { what: c.what, outcome: [first, { reply: POSTURE }] };
         }),
       );
@@ -202,7 +206,6 @@ for (const build of BUILDS) {
     // (VmHWM) grows by far less than the message, the Promise still rejects
     // with the size, and the next call answers.
     test("a 256 MiB message is refused before it reaches the app's process", async (t) => {
-      const LIMIT = 1048576;
       const MESSAGE_MIB = 256;
       const ui = await app.pid();
       const peakKib = () =>
@@ -224,10 +227,7 @@ for (const build of BUILDS) {
       const grownMib = (peakKib() - before) / 1024;
       t.diagnostic(`VmHWM of the app's process grew by ${grownMib.toFixed(1)} MiB`);
 
-      assert.deepEqual(outcomes, [
-        { error: `bridge message too large: ${bytes} bytes (limit ${LIMIT})` },
-        { reply: POSTURE },
-      ]);
+      assert.deepEqual(outcomes, [tooLarge(bytes), { reply: POSTURE }]);
       assert.ok(grownMib < 32, `the app's peak resident memory grew by ${grownMib.toFixed(1)} MiB`);
     });
 
@@ -240,7 +240,6 @@ for (const build of BUILDS) {
     // at 1 MiB such a message passes the size checks and reaches the native
     // reader, which refuses the surrogate.
     test("the limit counts every kind of character exactly as the posted text has it", async () => {
-      const LIMIT = 1048576;
       // Built by the same functions in the test and in the page.
       const makeUnits = (lone) => [
         "\u0001",
@@ -260,9 +259,6 @@ for (const build of BUILDS) {
       });
       const messageBytes = await messageSize();
       const padFor = (lone, bytes) => bytes - messageBytes(makeArgs(makeUnits(lone), 0));
-      const tooLarge = (bytes) => ({
-        error: `bridge message too large: ${bytes} bytes (limit ${LIMIT})`,
-      });
       const cases = [
         { lone: false, bytes: LIMIT, expect: { reply: POSTURE } },
         { lone: false, bytes: LIMIT + 1, expect: tooLarge(LIMIT + 1) },
