@@ -16,14 +16,13 @@ import { EXPORTS } from "../lib/csv.mjs";
 import {
   DESKTOP_LAYOUT,
   desktopPart,
-  elementRect,
   layout,
   paintedScreenshot,
   screensWiderThanWindow,
 } from "../lib/layout.mjs";
 import { sidebarEntries } from "../lib/page.mjs";
 import { screenById } from "../lib/screens.mjs";
-import { rimShare } from "../lib/sharpness.mjs";
+import { assertTextDrawnAtScale2 } from "../lib/sharpness.mjs";
 import { colourShares, pngSize } from "../lib/pixels.mjs";
 import { OUTPUT, startWeston } from "./lib/weston.mjs";
 
@@ -154,24 +153,12 @@ for (const build of BUILDS) {
         );
         assert.equal(title.trim(), screenById("dashboard").title);
       }
-      const [x, y, width, height] = (await elementRect(app.session, heading)).map(Math.round);
-      assert.deepEqual(
-        await elementRect(doubled.session, heading),
-        await elementRect(app.session, heading),
-      );
-      const one = await paintedScreenshot(app.session);
-      const two = await paintedScreenshot(doubled.session);
-      assert.deepEqual(pngSize(two), [2560, 1720]);
-      const crop = [x * 2, y * 2, width * 2, height * 2];
-      const sharp = rimShare(two, crop);
-      const upscaled = rimShare(one, crop, 2);
-      t.diagnostic(
-        `rim share of the heading: ${sharp.toFixed(3)} at scale 2, ${upscaled.toFixed(3)} at scale 1 scaled up`,
-      );
-      assert.ok(
-        sharp < 0.75 * upscaled,
-        `rim share at scale 2 ${sharp.toFixed(3)}, scale 1 upscaled ${upscaled.toFixed(3)}`,
-      );
+      await assertTextDrawnAtScale2(t, {
+        one: app.session,
+        two: doubled.session,
+        heading,
+        screenshot: paintedScreenshot,
+      });
     });
 
     test("both exports, clicked, land in the Download folder", { skip: noClicks }, async () => {
