@@ -1,20 +1,17 @@
 // window.__orvalis__.invoke from the page: replies, error texts, and the
 // origin check against frames that are not the app's own pages.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { test } from "node:test";
 import fs from "node:fs";
 import { inPage, launchApp } from "./lib/app.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { POSTURE } from "../lib/posture.mjs";
-
-// The app of the build under test.
-let app;
 
 // Each call's outcome as the page sees it: the reply as JSON text, or the
 // rejection value with its type.
-function invokeAll(calls) {
+function invokeAll(session, calls) {
   return inPage(
-    app.session,
+    session,
     `Promise.all(arguments[0].map(([cmd, args]) => window.__orvalis__.invoke(cmd, args).then(
        (reply) => ({ reply: JSON.stringify(reply) }),
        (error) => ({ error, type: typeof error }))))
@@ -28,18 +25,18 @@ function invokeAll(calls) {
 // an opaque origin: their calls are refused. A data: frame does not load at
 // all under the page's policy, nor a data: document in the window
 // (own-pages.test.mjs).
-async function callFromFrame(frame) {
-  const element = await app.session.execute(
+async function callFromFrame(session, frame) {
+  const element = await session.execute(
     `const frame = document.createElement("iframe");
      Object.assign(frame, arguments[0]);
      document.body.append(frame);
      return frame;`,
     [frame],
   );
-  await app.session.switchToFrame(element);
+  await session.switchToFrame(element);
   try {
     return await inPage(
-      app.session,
+      session,
       `const wait = () => window.__orvalis__ ? window.__orvalis__.invoke("local_security_posture")
          .then((reply) => done({ reply: JSON.stringify(reply) }), (error) => done({ error, location: location.href }))
          : setTimeout(wait, 50);
@@ -47,7 +44,7 @@ async function callFromFrame(frame) {
        setTimeout(() => done({ error: "no bridge in the frame", location: location.href }), 10000);`,
     );
   } finally {
-    await app.session.switchToParentFrame();
+    await session.switchToParentFrame();
   }
 }
 
@@ -61,17 +58,15 @@ const tooLarge = (bytes) => ({
 // The relay posts {"cmd","url","origin","args"} as JSON text and counts it in
 // bytes of UTF-8, not characters: the size of that text for a call of
 // local_security_posture from the app's page, by the call's arguments.
-async function messageSize() {
-  const [url, origin] = await app.session.execute("return [location.href, location.origin]");
+async function messageSize(session) {
+  const [url, origin] = await session.execute("return [location.href, location.origin]");
   return (args) =>
     Buffer.byteLength(JSON.stringify({ cmd: "local_security_posture", url, origin, args }));
 }
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    before(async () => (app = await launchApp({ binary: build.automation })));
-    after(async () => app?.close());
-
+forEachBuild(
+  (build) => launchApp({ binary: build.automation }),
+  (build, app) => {
     test("local_security_posture answers the same 147 bytes every time, with or without arguments", async () => {
       assert.equal(Buffer.byteLength(POSTURE), 147);
       const calls = [
@@ -80,7 +75,7 @@ for (const build of BUILDS) {
         ["local_security_posture", "text"],
       ];
       assert.deepEqual(
-        await invokeAll(calls),
+        await invokeAll(app.session, calls),
         calls.map(() => ({ reply: POSTURE })),
       );
     });
@@ -93,7 +88,10 @@ for (const build of BUILDS) {
         "",
         "plugin:app|version_x",
       ];
-      const outcomes = await invokeAll(names.map((name) => [name]));
+      const outcomes = await invokeAll(
+        app.session,
+        names.map((name) => [name]),
+      );
       assert.deepEqual(
         outcomes.slice(0, 4),
         names.slice(0, 4).map((name) => ({ error: `Command ${name} not found`, type: "string" })),
@@ -138,17 +136,20 @@ for (const build of BUILDS) {
 
     test("calls from srcdoc and blank frames are not allowed", async () => {
       const refused = "Command local_security_posture not allowed by ACL";
-      assert.deepEqual(await callFromFrame({ srcdoc: "<p>inline</p>" }), {
+      assert.deepEqual(await callFromFrame(app.session, { srcdoc: "<p>inline</p>" }), {
         error: refused,
         location: "about:srcdoc",
       });
-      assert.deepEqual(await callFromFrame({}), { error: refused, location: "about:blank" });
+      assert.deepEqual(await callFromFrame(app.session, {}), {
+        error: refused,
+        location: "about:blank",
+      });
     });
 
     test("calls from a sandboxed frame, whose origin is opaque, are not allowed", async () => {
       const refused = "Command local_security_posture not allowed by ACL";
       assert.deepEqual(
-        await callFromFrame({ srcdoc: "<p>sandboxed</p>", sandbox: "allow-scripts" }),
+        await callFromFrame(app.session, { srcdoc: "<p>sandboxed</p>", sandbox: "allow-scripts" }),
         {
           error: refused,
           location: "about:srcdoc",
@@ -172,7 +173,7 @@ for (const build of BUILDS) {
         { what: "exactly 1 MiB", char: "a", bytes: LIMIT, refused: false },
         { what: "one byte over", char: "a", bytes: LIMIT + 1, refused: true },
       ];
-      const size = await messageSize();
+      const size = await messageSize(app.session);
       const messageBytes = (pad) => size({ pad });
       const counted = cases.map((c) => ({ ...c, count: c.count ?? c.bytes - messageBytes("") }));
 
@@ -211,7 +212,7 @@ for (const build of BUILDS) {
       const peakKib = () =>
         Number(/^VmHWM:\s+(\d+) kB/m.exec(fs.readFileSync(`/proc/${ui}/status`, "utf8"))[1]);
       const pad = MESSAGE_MIB * 1024 * 1024;
-      const bytes = (await messageSize())("") + pad;
+      const bytes = (await messageSize(app.session))("") + pad;
 
       const before = peakKib();
       const outcomes = await inPage(
@@ -257,7 +258,7 @@ for (const build of BUILDS) {
         nested: { list: [1e21, -0, 0.1, -5e-7, true, false, null, [], {}], key: units },
         pad: "a".repeat(pad),
       });
-      const messageBytes = await messageSize();
+      const messageBytes = await messageSize(app.session);
       const padFor = (lone, bytes) => bytes - messageBytes(makeArgs(makeUnits(lone), 0));
       const cases = [
         { lone: false, bytes: LIMIT, expect: { reply: POSTURE } },
@@ -284,5 +285,5 @@ for (const build of BUILDS) {
         else assert.deepEqual(outcomes[i], c.expect, what);
       });
     });
-  });
-}
+  },
+);

@@ -15,10 +15,10 @@ import { execFile } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { after, before, describe, test } from "node:test";
-import { findWindow, launchApp, waitFor } from "./lib/app.mjs";
+import { before, test } from "node:test";
+import { launchWithWindow, waitFor } from "./lib/app.mjs";
 import { clickPagePoint } from "../lib/x11.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 
 const run = promisify(execFile);
 const POPUP_MENU = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/popup-menu.py");
@@ -42,10 +42,6 @@ const CASES = [
   },
 ];
 
-// The app of the build under test, and its window.
-let app;
-let window;
-
 // The items of the menu the app shows next (fails when none shows).
 async function nextMenu() {
   const { stdout } = await run("/usr/bin/python3", [POPUP_MENU, "io.orvalis.Orvalis", "30"]);
@@ -54,8 +50,8 @@ async function nextMenu() {
 
 // Puts the case's element over the page (or finds the page's own), gives
 // it an id and answers that and a page point on it.
-async function place({ target, html, setup = "() => {}" }) {
-  return app.session.executeAsync(
+async function place(session, { target, html, setup = "() => {}" }) {
+  return session.executeAsync(
     `const [target, html, done] = arguments;
      let element;
      if (html) {
@@ -77,9 +73,9 @@ async function place({ target, html, setup = "() => {}" }) {
   );
 }
 
-async function rightClick(id, point, timeout) {
+async function rightClick(app, id, point, timeout) {
   const before = await app.session.execute("return window.__rightClicks.length");
-  await clickPagePoint(app.session, window, point, 3);
+  await clickPagePoint(app.session, app.window, point, 3);
   await waitFor(
     `the page to have the right click on ${id}`,
     async () =>
@@ -90,14 +86,13 @@ async function rightClick(id, point, timeout) {
   );
 }
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
+forEachBuild(
+  // The accessibility bridge is on unless switched off; make sure of it.
+  (build) => launchWithWindow({ binary: build.automation, env: { NO_AT_BRIDGE: "" } }),
+  (build, app) => {
+    // The field whose menu follows a click that opened none, and a record
+    // of the right clicks the page has had.
     before(async () => {
-      // The accessibility bridge is on unless switched off; make sure of it.
-      app = await launchApp({ binary: build.automation, env: { NO_AT_BRIDGE: "" } });
-      window = await findWindow(await app.pid());
-      // The field whose menu follows a click that opened none, and a record
-      // of the right clicks the page has had.
       await app.session.execute(
         `const field = document.createElement("input");
          field.id = "test-field";
@@ -108,7 +103,6 @@ for (const build of BUILDS) {
          document.addEventListener("contextmenu", (e) => window.__rightClicks.push(e.target.closest("[id]")?.id ?? e.target.tagName), true);`,
       );
     });
-    after(async () => app?.close());
 
     test("a right click on text, an icon, a link or an image opens no menu", async () => {
       const field = await app.session.execute(
@@ -117,11 +111,11 @@ for (const build of BUILDS) {
       );
       const shown = {};
       for (const { what, ...how } of CASES) {
-        const [id, point] = await place(how);
+        const [id, point] = await place(app.session, how);
         try {
-          await rightClick(id, point);
+          await rightClick(app, id, point);
           // On the page the second click comes at once; held by a menu, never.
-          shown[what] = await rightClick("test-field", field, 10_000)
+          shown[what] = await rightClick(app, "test-field", field, 10_000)
             .then(nextMenu, () => "a menu opened and took the next click")
             .catch(() => "no menu, not even the field's");
         } finally {
@@ -135,5 +129,5 @@ for (const build of BUILDS) {
       // The field's menu after each: the click before it opened none.
       assert.deepEqual(shown, Object.fromEntries(CASES.map(({ what }) => [what, FIELD_MENU])));
     });
-  });
-}
+  },
+);

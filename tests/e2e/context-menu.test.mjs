@@ -9,21 +9,17 @@ import { execFile } from "node:child_process";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
-import { after, before, describe, test } from "node:test";
-import { findWindow, launchApp } from "./lib/app.mjs";
+import { test } from "node:test";
+import { launchWithWindow } from "./lib/app.mjs";
 import { clickInWindow, windowPoint, xdotool } from "../lib/x11.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 
 const run = promisify(execFile);
 const POPUP_MENU = path.join(path.dirname(fileURLToPath(import.meta.url)), "lib/popup-menu.py");
 
-// The app of the build under test, and its window.
-let app;
-let window;
-
 // Places `html` over the page at a fixed spot, runs `setup` on it, right
 // clicks it and answers the items of the menu that opens.
-async function menuOver(html, setup) {
+async function menuOver(app, html, setup) {
   await app.session.execute(
     `const box = document.createElement("div");
      box.id = "test-menu-target";
@@ -39,7 +35,7 @@ async function menuOver(html, setup) {
       `const r = document.getElementById("test-menu-target").firstElementChild.getBoundingClientRect();
        return [r.x + 10, r.y + r.height / 2];`,
     );
-    await clickInWindow(window, await windowPoint(app.session, window, point), 3);
+    await clickInWindow(app.window, await windowPoint(app.session, app.window, point), 3);
     const { stdout } = await run("/usr/bin/python3", [POPUP_MENU, "io.orvalis.Orvalis", "30"]);
     return stdout.trim().split("\n");
   } finally {
@@ -48,15 +44,10 @@ async function menuOver(html, setup) {
   }
 }
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    before(async () => {
-      // The accessibility bridge is on unless switched off; make sure of it.
-      app = await launchApp({ binary: build.automation, env: { NO_AT_BRIDGE: "" } });
-      window = await findWindow(await app.pid());
-    });
-    after(async () => app?.close());
-
+forEachBuild(
+  // The accessibility bridge is on unless switched off; make sure of it.
+  (build) => launchWithWindow({ binary: build.automation, env: { NO_AT_BRIDGE: "" } }),
+  (build, app) => {
     test("the menu of a text field and of selected text holds only editing items", async () => {
       const cases = [
         [
@@ -71,8 +62,8 @@ for (const build of BUILDS) {
         ],
       ];
       for (const [html, setup, items] of cases) {
-        assert.deepEqual(await menuOver(html, setup), items, html);
+        assert.deepEqual(await menuOver(app, html, setup), items, html);
       }
     });
-  });
-}
+  },
+);

@@ -5,18 +5,15 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, describe, test } from "node:test";
+import { test } from "node:test";
 import { spawn, spawnSync } from "node:child_process";
 import os from "node:os";
 import { launchApp, waitFor } from "./lib/app.mjs";
 import { everythingIn, holdFileOpens, networkProcessOf } from "./lib/download-writer.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { openScreen, startDownload } from "../lib/page.mjs";
 import { clickElement } from "../lib/x11.mjs";
-
-// The app of the build under test, for the tests that need no app of their own.
-let app;
 
 // The text of a saved file; nothing for a name that is not (or no longer)
 // a file, such as the app's private folder of a download still being written.
@@ -47,7 +44,7 @@ function onDisk(folder) {
 }
 
 // The app's standard error as lines.
-const errorLines = () => app.stderr().split("\n");
+const errorLines = (app) => app.stderr().split("\n");
 
 // Downloads the app's own page does not make from its own data, started
 // from the page's world through WebDriver. One that reaches the download
@@ -81,11 +78,9 @@ const copiesOf = (fileName, count) =>
     n === 0 ? fileName : fileName.replace(".csv", ` (${n}).csv`),
   );
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    before(async () => (app = await launchApp({ binary: build.automation })));
-    after(async () => app?.close());
-
+forEachBuild(
+  (build) => launchApp({ binary: build.automation }),
+  (build, app) => {
     test("a second download of the same name is saved beside the first", async () => {
       // An empty Download folder, whatever the tests before this one saved.
       fs.rmSync(app.downloads, { recursive: true, force: true });
@@ -108,10 +103,10 @@ for (const build of BUILDS) {
     test("downloads not made by the app's own page are refused, logged, and leave nothing on disk", async () => {
       for (const { what, start, name } of FOREIGN) {
         const before = onDisk(app.downloads);
-        const linesBefore = errorLines().length - 1;
+        const linesBefore = errorLines(app).length - 1;
         await app.session.execute(start);
         const reported = () =>
-          errorLines()
+          errorLines(app)
             .slice(linesBefore)
             .filter((line) => line.startsWith("orvalis: "));
         await waitFor(`the refusal of ${what}`, () =>
@@ -124,7 +119,7 @@ for (const build of BUILDS) {
 
     test("a data: URL under a download name never becomes a download", async () => {
       const before = onDisk(app.downloads);
-      const linesBefore = errorLines().length - 1;
+      const linesBefore = errorLines(app).length - 1;
       await app.session.execute(`const a = document.createElement("a");
         a.href = "data:text/csv,foreign,data"; a.download = "data.csv";
         document.body.append(a); a.click(); a.remove();`);
@@ -132,7 +127,7 @@ for (const build of BUILDS) {
       // refusal is reported, the data: URL has had its answer too.
       await app.session.execute(OWN_PAGE_ADDRESS.start);
       const reported = () =>
-        errorLines()
+        errorLines(app)
           .slice(linesBefore)
           .filter((line) => line.startsWith("orvalis: "));
       await waitFor("the refusal of the download after it", () =>
@@ -348,5 +343,5 @@ for (const build of BUILDS) {
         fs.rmSync(staging, { recursive: true, force: true });
       }
     });
-  });
-}
+  },
+);

@@ -1,18 +1,13 @@
 // Keyboard shortcuts as a user types them into the window, on each build:
 // the Edit menu's act on the page's fields; zoom shortcuts do nothing.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { test } from "node:test";
 import { launchWithWindow, pressKeys, waitFor } from "./lib/app.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    let app;
-    before(async () => {
-      app = await launchWithWindow({ binary: build.automation });
-    });
-    after(async () => app?.close());
-
+forEachBuild(
+  (build) => launchWithWindow({ binary: build.automation }),
+  (build, app) => {
     const value = () => app.session.execute("return document.getElementById('probe').value");
 
     // A fresh, empty, focused field at the top of the page, for one test's keys.
@@ -87,5 +82,5 @@ for (const build of BUILDS) {
         assert.deepEqual(await size(), before, chord);
       }
     });
-  });
-}
+  },
+);

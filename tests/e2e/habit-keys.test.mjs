@@ -9,7 +9,7 @@
 // the page has had the key: a window that took the focus would take the
 // Shift too.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { before, test } from "node:test";
 import {
   launchWithWindow,
   pressKeys,
@@ -18,7 +18,7 @@ import {
   windowInfo,
   windowPid,
 } from "./lib/app.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { field, openScreen, shownScreen, valueOf } from "../lib/page.mjs";
 import { Session } from "../lib/webdriver.mjs";
 
@@ -36,17 +36,15 @@ const HABIT_KEYS = [
   ["F12", "open the inspector"],
 ];
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    let app;
+forEachBuild(
+  (build) => launchWithWindow({ binary: build.automation }),
+  (build, app) => {
     let window;
     let pid;
     before(async () => {
-      app = await launchWithWindow({ binary: build.automation });
       window = app.window;
       pid = await windowPid(window);
     });
-    after(async () => app?.close());
 
     // A screen other than the first, with a value the user typed, a value set
     // in the page (gone if the page is loaded again), a same-document history
@@ -143,5 +141,5 @@ for (const build of BUILDS) {
         [],
       );
     });
-  });
-}
+  },
+);

@@ -4,22 +4,19 @@
 // page is never replaced (nothing crashed), and the app's own process does
 // not grow with the loop.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { before, test } from "node:test";
 import { inPage, launchApp } from "./lib/app.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { settledMemoryOf } from "../lib/memory.mjs";
 import { POSTURE } from "../lib/posture.mjs";
 
-// The app of the build under test.
-let app;
-
-const samePage = () => app.session.execute("return window.__hostileMark ?? 'reloaded'");
+const samePage = (session) => session.execute("return window.__hostileMark ?? 'reloaded'");
 
 // What the page's fetch of `path` gets: status, content type, whether a
 // policy header came, and what the body is.
-function fetchAll(paths) {
+function fetchAll(session, paths) {
   return inPage(
-    app.session,
+    session,
     `const script = document.querySelector("script[type=module]").getAttribute("src");
      const read = (path) => fetch(path).then(async (r) => ({ status: r.status, type: r.headers.get("content-type"),
        csp: r.headers.has("content-security-policy"), text: await r.text() }));
@@ -38,9 +35,9 @@ const SCRIPT = { status: 200, type: "text/javascript", csp: false, body: "script
 
 // Each call's outcome as the page sees it, summarised in the page so that
 // huge texts do not travel back.
-function invokeOutcome(setup) {
+function invokeOutcome(session, setup) {
   return inPage(
-    app.session,
+    session,
     `const [name, args] = (${setup})();
      window.__orvalis__.invoke(name, args).then(
        (reply) => done({ reply: JSON.stringify(reply) }),
@@ -52,9 +49,9 @@ function invokeOutcome(setup) {
 
 const TOO_LARGE = /^bridge message too large: \d+ bytes \(limit 1048576\)$/;
 
-function callLoop(count) {
+function callLoop(session, count) {
   return inPage(
-    app.session,
+    session,
     `const calls = [];
      for (let i = 0; i < arguments[0]; i++) calls.push(window.__orvalis__.invoke("local_security_posture"));
      Promise.all(calls).then((replies) => done(new Set(replies.map((r) => JSON.stringify(r))).size === 1
@@ -63,14 +60,11 @@ function callLoop(count) {
   );
 }
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    before(async () => {
-      app = await launchApp({ binary: build.automation });
-      // A mark on this very page: a crash of the web process would reload it.
-      await app.session.execute("window.__hostileMark = 'same page';");
-    });
-    after(async () => app?.close());
+forEachBuild(
+  (build) => launchApp({ binary: build.automation }),
+  (build, app) => {
+    // A mark on this very page: a crash of the web process would reload it.
+    before(() => app.session.execute("window.__hostileMark = 'same page';"));
 
     test("odd paths are answered with the document, or with the asset they name", async () => {
       const cases = [
@@ -84,12 +78,15 @@ for (const build of BUILDS) {
         ["<script>", SCRIPT],
         ["<script>?%00#%FF", SCRIPT],
       ];
-      const answers = await fetchAll(cases.map(([path]) => path));
+      const answers = await fetchAll(
+        app.session,
+        cases.map(([path]) => path),
+      );
       assert.deepEqual(
         answers.map((answer, i) => [cases[i][0].slice(0, 40), answer]),
         cases.map(([path, expected]) => [path.slice(0, 40), expected]),
       );
-      assert.equal(await samePage(), "same page");
+      assert.equal(await samePage(app.session), "same page");
     });
 
     test("another host of the scheme is refused by the page's policy and by the window", async () => {
@@ -107,7 +104,7 @@ for (const build of BUILDS) {
       // Nor is it ever shown as the window's page (own-pages.test.mjs), so no
       // script of it can call the bridge; the bridge's refusal of pages that
       // are not the app's own is tested with frames in bridge.test.mjs.
-      assert.equal(await samePage(), "same page");
+      assert.equal(await samePage(app.session), "same page");
     });
 
     test("bridge calls with odd names and huge arguments answer as the bridge rules say", async () => {
@@ -136,12 +133,12 @@ for (const build of BUILDS) {
         ],
       ];
       for (const [setup, expected] of cases) {
-        const outcome = await invokeOutcome(setup);
+        const outcome = await invokeOutcome(app.session, setup);
         if (expected.error instanceof RegExp)
           assert.match(outcome.error ?? "", expected.error, setup);
         else assert.deepEqual(outcome, expected, setup);
       }
-      assert.equal(await samePage(), "same page");
+      assert.equal(await samePage(app.session), "same page");
     });
 
     test("plugin: commands: one the permission table lists is not found, any other is not allowed", async () => {
@@ -157,7 +154,7 @@ for (const build of BUILDS) {
       ];
       for (const [name, text] of cases) {
         assert.deepEqual(
-          await invokeOutcome(`() => [${JSON.stringify(name)}, {}]`),
+          await invokeOutcome(app.session, `() => [${JSON.stringify(name)}, {}]`),
           { error: text },
           name,
         );
@@ -167,15 +164,15 @@ for (const build of BUILDS) {
     test("10,000 calls in a tight loop all answer, and the app's process does not grow", async () => {
       const pid = await app.pid();
       // A first loop brings the allocator and the engine's caches to their size.
-      assert.deepEqual(await callLoop(10_000), [10_000, POSTURE]);
+      assert.deepEqual(await callLoop(app.session, 10_000), [10_000, POSTURE]);
       const before = await settledMemoryOf(pid);
-      assert.deepEqual(await callLoop(10_000), [10_000, POSTURE]);
+      assert.deepEqual(await callLoop(app.session, 10_000), [10_000, POSTURE]);
       const after = await settledMemoryOf(pid);
       console.log(
         `app process: VmRSS ${before.rss} -> ${after.rss} KiB, Pss ${before.pss} -> ${after.pss} KiB`,
       );
       assert.ok(after.rss <= before.rss * 1.1, `VmRSS ${before.rss} -> ${after.rss} KiB`);
-      assert.equal(await samePage(), "same page");
+      assert.equal(await samePage(app.session), "same page");
     });
-  });
-}
+  },
+);

@@ -3,10 +3,10 @@
 // screen in document order, Enter and Space open an entry, and the focused
 // element shows a ring that a screenshot can see.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { test } from "node:test";
 import { launchWithWindow, waitFor } from "./lib/app.mjs";
 import { focused, KEY, press } from "./lib/keyboard.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { paintedScreenshot } from "../lib/layout.mjs";
 import { decodePng, distance } from "../lib/pixels.mjs";
 import { fieldsOf, screenById, SCREENS } from "../lib/screens.mjs";
@@ -102,15 +102,9 @@ function ringPoints({ x, y, width, height }, corner = 12) {
 // colours near a control are far from it.
 const RING_TOLERANCE = 64;
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    // The app of this build and its window, for the build's tests.
-    let app;
-    before(async () => {
-      app = await launchWithWindow({ binary: build.automation });
-    });
-    after(async () => app?.close());
-
+forEachBuild(
+  (build) => launchWithWindow({ binary: build.automation }),
+  (build, app) => {
     test(`${build.toolkit}: from the start, Tab reaches the fourteen entries in order and comes back round`, async () => {
       const { session } = app;
       await freshPage(app);
@@ -173,5 +167,5 @@ for (const build of BUILDS) {
         );
       }
     });
-  });
-}
+  },
+);

@@ -7,11 +7,11 @@
 // open, so a submenu is opened with a click on its title when its items are
 // not there.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { after, before, test } from "node:test";
 import { accessibilityClient, shortcutText } from "./lib/accessibility.mjs";
 import { launchWithWindow, pressKeys, waitFor } from "./lib/app.mjs";
 import { startWindowManager } from "./lib/window-manager.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { ABOUT, APP_MENU, SEPARATOR } from "../lib/menu.mjs";
 import { centreOf, clickInWindow, clickPagePoint, windowState, xdotool } from "../lib/x11.mjs";
 
@@ -288,14 +288,9 @@ before(async () => {
 });
 after(async () => wm?.stop());
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    let shared;
-    before(async () => {
-      shared = await launchWithMenu(build);
-    });
-    after(async () => shared?.close());
-
+forEachBuild(
+  (build) => launchWithMenu(build),
+  (build, shared) => {
     const untold = UNTOLD[build.toolkit] ?? {};
     let table;
     const readTable = async () => (table ??= asTable(await readMenu(shared)));
@@ -364,5 +359,5 @@ for (const build of BUILDS) {
         }
       }
     });
-  });
-}
+  },
+);

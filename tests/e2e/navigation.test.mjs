@@ -1,19 +1,16 @@
 // Real clicks through the sidebar, on each build: each entry becomes the one
 // active entry and brings its own screen.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { test } from "node:test";
 import { launchApp } from "./lib/app.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { sidebarEntryCss } from "../lib/page.mjs";
 import { SCREENS } from "../lib/screens.mjs";
 import { clickElement } from "../lib/x11.mjs";
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    let app;
-    before(async () => (app = await launchApp({ binary: build.automation })));
-    after(async () => app?.close());
-
+forEachBuild(
+  (build) => launchApp({ binary: build.automation }),
+  (build, app) => {
     const activeEntries = () =>
       app.session.execute(
         "return [...document.querySelectorAll('.nav-item.active')].map((item) => item.textContent)",
@@ -49,5 +46,5 @@ for (const build of BUILDS) {
       }
       assert.equal(headings.size, 14);
     });
-  });
-}
+  },
+);

@@ -11,13 +11,11 @@
 // loaded, the attempt has been decided; had it been allowed, the page would
 // have been told to unload (beforeunload) before the witness loaded.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { after, before, test } from "node:test";
 import { inPage, launchApp } from "./lib/app.mjs";
 import { startListener } from "./lib/listener.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 
-// The app of the build under test.
-let app;
 let listener;
 before(async () => (listener = await startListener()));
 after(async () => listener?.close());
@@ -26,9 +24,9 @@ const PAGE = "orvalis://localhost/index.html";
 
 // Runs `attempt` (statements using `target`) in the page, then the
 // witness; answers what the page went through.
-function attemptThenWitness(attempt, target) {
+function attemptThenWitness(session, attempt, target) {
   return inPage(
-    app.session,
+    session,
     `const target = arguments[0];
      (async () => {
        const seen = [];
@@ -75,11 +73,9 @@ const CASES = [
   ["a target=_blank link", clickBlankLink],
 ];
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    before(async () => (app = await launchApp({ binary: build.automation })));
-    after(async () => app?.close());
-
+forEachBuild(
+  (build) => launchApp({ binary: build.automation }),
+  (build, app) => {
     test("script-driven navigations leave the page where it is and send nothing", async () => {
       for (const [name, attempt] of CASES) {
         const targets = [
@@ -88,7 +84,7 @@ for (const build of BUILDS) {
           "orvalis://other/index.html",
         ];
         for (const target of [...targets, "data:text/html,<p>data</p>"]) {
-          const outcome = await attemptThenWitness(attempt, target);
+          const outcome = await attemptThenWitness(app.session, attempt, target);
           assert.deepEqual(outcome, { seen: [], page: PAGE, nav: 14 }, `${name} to ${target}`);
         }
       }
@@ -106,5 +102,5 @@ for (const build of BUILDS) {
       assert.equal(await app.session.url(), PAGE);
       assert.deepEqual(listener.requests, []);
     });
-  });
-}
+  },
+);

@@ -12,10 +12,10 @@
 // code, and the loads that could bring a challenge are tested in
 // own-pages.test.mjs.)
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { before, test } from "node:test";
 import { inPage, launchApp, visibleWindows, waitFor } from "./lib/app.mjs";
 import { startPlainWebView } from "./lib/plain-web-view.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { clickElement, xdotool } from "../lib/x11.mjs";
 
 // Each request a page may make, with what the app's page gets and what a
@@ -107,15 +107,13 @@ test("control: the same click in a plain WebKitGTK view enters full screen", asy
   }
 });
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    let app;
+forEachBuild(
+  (build) => launchApp({ binary: build.automation }),
+  (build, app) => {
     let pid;
     before(async () => {
-      app = await launchApp({ binary: build.automation });
       pid = await app.pid();
     });
-    after(async () => app?.close());
 
     test("permission requests are denied", async () => {
       const outcomes = await inPage(app.session, ASK_ALL);
@@ -146,5 +144,5 @@ for (const build of BUILDS) {
       assert.equal((await visibleWindows(pid)).length, 1);
       await app.session.execute("document.getElementById('test-fullscreen-button').remove();");
     });
-  });
-}
+  },
+);

@@ -3,20 +3,17 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, describe, test } from "node:test";
+import { test } from "node:test";
 import { DIST, inPage, launchApp } from "./lib/app.mjs";
 import { startListener } from "./lib/listener.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { directives, expectedDirectives } from "../lib/policy.mjs";
-
-// The app of the build under test.
-let app;
 
 // The page's own fetch of a path: status, the two headers, and the body as
 // Base64.
-async function pageFetch(url) {
+async function pageFetch(session, url) {
   const answer = await inPage(
-    app.session,
+    session,
     `fetch(arguments[0]).then(async (response) => {
        const bytes = new Uint8Array(await response.arrayBuffer());
        let binary = "";
@@ -30,21 +27,19 @@ async function pageFetch(url) {
   return { ...answer, body: Buffer.from(answer.body, "base64") };
 }
 
-const scriptPath = () =>
-  app.session.execute("return new URL(document.querySelector('script[type=module]').src).pathname");
-const stylePath = () =>
-  app.session.execute(
-    "return new URL(document.querySelector('link[rel=stylesheet]').href).pathname",
-  );
+const scriptPath = (session) =>
+  session.execute("return new URL(document.querySelector('script[type=module]').src).pathname");
+const stylePath = (session) =>
+  session.execute("return new URL(document.querySelector('link[rel=stylesheet]').href).pathname");
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    before(async () => (app = await launchApp({ binary: build.automation })));
-    after(async () => app?.close());
-
+forEachBuild(
+  (build) => launchApp({ binary: build.automation }),
+  (build, app) => {
     test("documents carry the policy with the script's hash; every unknown path is the document", async () => {
-      const policy = expectedDirectives((await pageFetch(await scriptPath())).body);
-      const documentBody = (await pageFetch("/index.html")).body;
+      const policy = expectedDirectives(
+        (await pageFetch(app.session, await scriptPath(app.session))).body,
+      );
+      const documentBody = (await pageFetch(app.session, "/index.html")).body;
       for (const url of [
         "/index.html",
         "/",
@@ -53,7 +48,7 @@ for (const build of BUILDS) {
         "/index.html?tab=1#top",
         "/%69ndex.html",
       ]) {
-        const answer = await pageFetch(url);
+        const answer = await pageFetch(app.session, url);
         assert.equal(answer.status, 200, url);
         assert.equal(answer.type, "text/html", url);
         assert.deepEqual(answer.body, documentBody, url);
@@ -63,10 +58,10 @@ for (const build of BUILDS) {
 
     test("the script and stylesheet are served as built, without a policy header", async () => {
       for (const [file, type] of [
-        [await scriptPath(), "text/javascript"],
-        [await stylePath(), "text/css"],
+        [await scriptPath(app.session), "text/javascript"],
+        [await stylePath(app.session), "text/css"],
       ]) {
-        const answer = await pageFetch(file);
+        const answer = await pageFetch(app.session, file);
         assert.equal(answer.type, type, file);
         assert.equal(answer.csp, null, file);
         // The app's script and stylesheet have hashed names: a dist/ rebuilt
@@ -109,5 +104,5 @@ for (const build of BUILDS) {
       assert.deepEqual(outcome, { fetch: "TypeError", blocked: target });
       assert.deepEqual(listener.requests, []);
     });
-  });
-}
+  },
+);

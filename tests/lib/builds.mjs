@@ -14,6 +14,7 @@
 // offers tests none (a compositor without a seat). `engine` is the
 // WebKitGTK API the build is made on.
 import path from "node:path";
+import { after, before, describe } from "node:test";
 import { AUTOMATION_BINARY, RELEASE_BINARY, ROOT } from "./launch.mjs";
 
 export const BUILDS = [
@@ -38,3 +39,44 @@ export const BUILDS = [
     clicksThroughDriver: false,
   },
 ];
+
+// A suite for each build, named after its toolkit (to-do notes and reports
+// name the suites so), sharing one app among its tests: `launch(build)`
+// starts it before the suite's tests and its close() ends it after them.
+// `body(build, app)` declares the tests; `app` stands for the suite's app
+// and reaches it once the suite's `before` has run, so the body's own
+// `before` hooks, which run after that one, can set it up further.
+export function forEachBuild(launch, body) {
+  for (const build of BUILDS) {
+    describe(build.toolkit, () => {
+      let current;
+      before(async () => {
+        current = await launch(build);
+      });
+      after(async () => current?.close());
+      body(
+        build,
+        laterValue(() => current, `the ${build.toolkit} suite's app`),
+      );
+    });
+  }
+}
+
+// Stands for the value `current()` returns, which exists only once a hook
+// has made it: each property is read from the value of the moment.
+function laterValue(current, what) {
+  const value = () => {
+    const now = current();
+    if (now === undefined) throw new Error(`${what} is not there: its before hook has not run`);
+    return now;
+  };
+  return new Proxy(
+    {},
+    {
+      // Not a promise (await and async returns look for `then`).
+      get: (_, key) => (key === "then" ? undefined : Reflect.get(value(), key)),
+      set: (_, key, newValue) => Reflect.set(value(), key, newValue),
+      has: (_, key) => Reflect.has(value(), key),
+    },
+  );
+}
