@@ -78,6 +78,17 @@ const copiesOf = (fileName, count) =>
     n === 0 ? fileName : fileName.replace(".csv", ` (${n}).csv`),
   );
 
+// A test's app of its own (launchApp's `options`), given to `use` and
+// closed once `use` is done, whatever its outcome.
+async function withOwnApp(options, use) {
+  const own = await launchApp(options);
+  try {
+    return await use(own);
+  } finally {
+    await own.close();
+  }
+}
+
 forEachBuild(
   (build) => launchApp({ binary: build.automation }),
   (build, app) => {
@@ -197,7 +208,7 @@ forEachBuild(
     // yet made, is where an export goes; ~/Downloads stays untouched.
     test("an export lands in the Download folder named in user-dirs.dirs, made for it", async () => {
       const folderName = "Téléchargements";
-      const named = await launchApp({
+      const options = {
         binary: build.automation,
         prepareHome: (home) => {
           fs.mkdirSync(path.join(home, ".config"));
@@ -206,8 +217,8 @@ forEachBuild(
             `XDG_DOWNLOAD_DIR="$HOME/${folderName}"\n`,
           );
         },
-      });
-      try {
+      };
+      await withOwnApp(options, async (named) => {
         const [{ screen, button, fileName, bytes }] = EXPORTS;
         const folder = path.join(named.home, folderName);
         assert.equal(fs.existsSync(folder), false);
@@ -220,16 +231,13 @@ forEachBuild(
         );
         assert.deepEqual(fs.readdirSync(folder), [fileName]);
         assert.equal(fs.existsSync(named.downloads), false, "nothing in ~/Downloads");
-      } finally {
-        await named.close();
-      }
+      });
     });
 
     // Ten clicks in one task of the page: each is a download of its own, with
     // a name of its own and the export's exact bytes, and none is reported.
     test("ten clicks of an export in one burst save ten whole files under ten names", async () => {
-      const burst = await launchApp({ binary: build.automation });
-      try {
+      await withOwnApp({ binary: build.automation }, async (burst) => {
         const [exported] = EXPORTS;
         await openScreen(burst, exported.screen);
         await burst.session.execute(
@@ -252,17 +260,14 @@ forEachBuild(
             .filter((line) => line.startsWith("orvalis: ")),
           [],
         );
-      } finally {
-        await burst.close();
-      }
+      });
     });
 
     // Someone with write access to the Download folder puts a link at the
     // export's name while the engine writes it (held at its file open): the
     // link's target must stay as it was, and the export land whole beside it.
     test("a link put at the export's name while it is written is neither followed nor replaced", async () => {
-      const swapped = await launchApp({ binary: build.automation });
-      try {
+      await withOwnApp({ binary: build.automation }, async (swapped) => {
         const [exported] = EXPORTS;
         const target = path.join(swapped.home, "precious.txt");
         fs.writeFileSync(target, "precious\n");
@@ -294,9 +299,7 @@ forEachBuild(
         assert.equal(fs.readlinkSync(finalName), target);
         assert.ok(fs.readFileSync(path.join(swapped.downloads, saved)).equals(exported.bytes));
         assert.deepEqual(everythingIn(swapped.downloads), [exported.fileName, saved].sort());
-      } finally {
-        await swapped.close();
-      }
+      });
     });
 
     // A run killed outright leaves at most its private folder; the next start
