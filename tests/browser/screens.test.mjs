@@ -3,7 +3,7 @@
 // grids whose item counts matter reflow across the two breakpoints.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { readScreen, SCREENS, screenById } from "../lib/screens.mjs";
+import { expectedFacts, readScreen, SCREENS, screenById, screenFacts } from "../lib/screens.mjs";
 import { openApp, startHarness } from "../lib/chromium.mjs";
 
 const HEIGHT = 860;
@@ -29,16 +29,7 @@ test("every screen opens from its entry, with its title and content, without err
   for (const screen of [...SCREENS.slice(1), SCREENS[0]]) {
     await openScreen(tour.page, screen.label);
     const shown = await tour.page.evaluate(readScreen);
-    assert.deepEqual(
-      {
-        eyebrow: shown.eyebrow,
-        title: shown.title,
-        active: shown.active,
-        hasText: shown.text.includes(screen.text),
-      },
-      { eyebrow: screen.eyebrow, title: screen.title, active: [screen.label], hasText: true },
-      screen.id,
-    );
+    assert.deepEqual(screenFacts(shown, screen), expectedFacts(screen), screen.id);
   }
   assert.equal(await tour.page.title(), "Orvalis");
   assert.deepEqual(await tour.problems(), []);

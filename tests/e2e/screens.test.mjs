@@ -10,7 +10,7 @@ import { launchApp, ROOT } from "./lib/app.mjs";
 import { paintedScreenshot } from "../lib/layout.mjs";
 import { pngSize } from "../lib/pixels.mjs";
 import { problems, shownScreen, sidebarEntries, watchProblems } from "../lib/page.mjs";
-import { SCREENS } from "../lib/screens.mjs";
+import { expectedFacts, SCREENS, screenFacts } from "../lib/screens.mjs";
 
 const SHOTS = path.join(ROOT, "build/screenshots");
 
@@ -43,16 +43,7 @@ test("every screen from its sidebar entry: title, content, screenshot; no page e
     const screen = SCREENS[index];
     await session.click(entries.get(screen.label));
     const shown = await shownScreen(session);
-    assert.deepEqual(
-      {
-        eyebrow: shown.eyebrow,
-        title: shown.title,
-        active: shown.active,
-        hasText: shown.text.includes(screen.text),
-      },
-      { eyebrow: screen.eyebrow, title: screen.title, active: [screen.label], hasText: true },
-      screen.id,
-    );
+    assert.deepEqual(screenFacts(shown, screen), expectedFacts(screen), screen.id);
     const name = `${String(index + 1).padStart(2, "0")}-${screen.id}`;
     fs.writeFileSync(path.join(SHOTS, `${name}.png`), await screenshot(session, 0));
     // A screen longer than the window gets one more picture per window height.

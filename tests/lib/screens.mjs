@@ -179,3 +179,19 @@ export function readScreen() {
     text: screen?.innerText ?? "",
   };
 }
+
+// What a tour of the screens checks of a screen as read (readScreen), and
+// what the table says it must be: the eyebrow and title, the screen's entry
+// the one active, and the screen's own text somewhere on it.
+export const screenFacts = (shown, screen) => ({
+  eyebrow: shown.eyebrow,
+  title: shown.title,
+  active: shown.active,
+  hasText: shown.text.includes(screen.text),
+});
+export const expectedFacts = (screen) => ({
+  eyebrow: screen.eyebrow,
+  title: screen.title,
+  active: [screen.label],
+  hasText: true,
+});
