@@ -2,21 +2,12 @@
 // file name and the exact bytes the user is to receive.
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { EXPORTS, keyedRecords, readCsv } from "../lib/csv.mjs";
 import { readScreen, screenById } from "../lib/screens.mjs";
-import { openApp, startHarness } from "../lib/chromium.mjs";
+import { pageForFile } from "../lib/chromium.mjs";
 
-let harness;
-let app;
-before(async () => {
-  harness = await startHarness();
-  app = await openApp(harness, undefined, { acceptDownloads: true });
-});
-after(async () => {
-  await app?.close();
-  await harness?.stop();
-});
+const { app } = pageForFile(undefined, { acceptDownloads: true });
 
 // Clicks the button and returns the download it starts: name and bytes.
 async function clickDownload(button) {

@@ -1,9 +1,9 @@
 // How the frame and every layout pattern reflow across the two breakpoints,
 // measured on the live page, on each of the fourteen screens in turn.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { SCREENS } from "../lib/screens.mjs";
-import { openApp, startHarness } from "../lib/chromium.mjs";
+import { pageForFile } from "../lib/chromium.mjs";
 
 const HEIGHT = 860;
 
@@ -87,16 +87,7 @@ const WIDTHS = [
   { width: 300, stage: "narrow", tableScrolls: true, pageFits: false },
 ];
 
-let harness;
-let app;
-before(async () => {
-  harness = await startHarness();
-  app = await openApp(harness, { width: 1280, height: HEIGHT });
-});
-after(async () => {
-  await app?.close();
-  await harness?.stop();
-});
+const { app } = pageForFile({ width: 1280, height: HEIGHT });
 
 // Shows the screen of a sidebar entry.
 async function show(label) {

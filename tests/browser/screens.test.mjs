@@ -2,23 +2,14 @@
 // from its sidebar entry without a page error or a policy violation, and the
 // grids whose item counts matter reflow across the two breakpoints.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { expectedFacts, readScreen, SCREENS, screenById, screenFacts } from "../lib/screens.mjs";
-import { openApp, startHarness } from "../lib/chromium.mjs";
+import { openApp, pageForFile } from "../lib/chromium.mjs";
 
 const HEIGHT = 860;
 
 // One page for the reflow tests; each starts from the full width.
-let harness;
-let app;
-before(async () => {
-  harness = await startHarness();
-  app = await openApp(harness, { width: 1280, height: HEIGHT });
-});
-after(async () => {
-  await app?.close();
-  await harness?.stop();
-});
+const { harness, app } = pageForFile({ width: 1280, height: HEIGHT });
 
 const openScreen = (page, label) => page.getByRole("button", { name: label, exact: true }).click();
 

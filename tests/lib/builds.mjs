@@ -16,6 +16,7 @@
 import path from "node:path";
 import { after, before, describe } from "node:test";
 import { AUTOMATION_BINARY, RELEASE_BINARY, ROOT } from "./launch.mjs";
+import { laterValue } from "./later.mjs";
 
 export const BUILDS = [
   {
@@ -60,23 +61,4 @@ export function forEachBuild(launch, body) {
       );
     });
   }
-}
-
-// Stands for the value `current()` returns, which exists only once a hook
-// has made it: each property is read from the value of the moment.
-function laterValue(current, what) {
-  const value = () => {
-    const now = current();
-    if (now === undefined) throw new Error(`${what} is not there: its before hook has not run`);
-    return now;
-  };
-  return new Proxy(
-    {},
-    {
-      // Not a promise (await and async returns look for `then`).
-      get: (_, key) => (key === "then" ? undefined : Reflect.get(value(), key)),
-      set: (_, key, newValue) => Reflect.set(value(), key, newValue),
-      has: (_, key) => Reflect.has(value(), key),
-    },
-  );
 }

@@ -2,7 +2,9 @@
 // The page tests run one headless browser per test file, each test opening
 // its own pages in it; the benchmark starts the same binary with the same
 // flags as an app window of its own and attaches afterwards.
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
+import { laterValue } from "./later.mjs";
 import { startPageServer } from "./page-server.mjs";
 
 export const CHROMIUM = "/usr/bin/chromium";
@@ -45,6 +47,26 @@ export async function startHarness() {
       await browser.close();
       await server.close();
     },
+  };
+}
+
+// The harness and one page of the app in it (openApp's `viewport` and
+// `contextOptions`) for the tests of a file: started before them and closed
+// after them. Both stand for what the `before` hook makes.
+export function pageForFile(viewport, contextOptions) {
+  let harness;
+  let app;
+  before(async () => {
+    harness = await startHarness();
+    app = await openApp(harness, viewport, contextOptions);
+  });
+  after(async () => {
+    await app?.close();
+    await harness?.stop();
+  });
+  return {
+    harness: laterValue(() => harness, "the file's browser"),
+    app: laterValue(() => app, "the file's page"),
   };
 }
 
