@@ -55,6 +55,22 @@ const tooLarge = (bytes) => ({
   error: `bridge message too large: ${bytes} bytes (limit ${LIMIT})`,
 });
 
+// Runs `body` (statements of an async function that returns a value) in the
+// page, with the bridge's `invoke` and `outcome(call)`, a call's reply as JSON
+// text or its rejection value, at hand; answers what it returns, or the text
+// of what it threw.
+function callsInPage(session, body, args) {
+  return inPage(
+    session,
+    `(async () => {
+       const invoke = window.__orvalis__.invoke;
+       const outcome = (call) => call.then((reply) => ({ reply: JSON.stringify(reply) }), (error) => ({ error }));
+       ${body}
+     })().then(done, (error) => done(String(error)));`,
+    args,
+  );
+}
+
 // The relay posts {"cmd","url","origin","args"} as JSON text and counts it in
 // bytes of UTF-8, not characters: the size of that text for a call of
 // local_security_posture from the app's page, by the call's arguments.
@@ -177,18 +193,14 @@ forEachBuild(
       const messageBytes = (pad) => size({ pad });
       const counted = cases.map((c) => ({ ...c, count: c.count ?? c.bytes - messageBytes("") }));
 
-      const outcomes = await inPage(
+      const outcomes = await callsInPage(
         app.session,
-        `(async () => {
-           const invoke = window.__orvalis__.invoke;
-           const outcome = (call) => call.then((reply) => ({ reply: JSON.stringify(reply) }), (error) => ({ error }));
-           const results = [];
-           for (const { char, count } of arguments[0]) {
-             results.push([await outcome(invoke("local_security_posture", { pad: char.repeat(count) })),
-                           await outcome(invoke("local_security_posture"))]);
-           }
-           return results;
-         })().then(done, (error) => done(String(error)));`,
+        `const results = [];
+         for (const { char, count } of arguments[0]) {
+           results.push([await outcome(invoke("local_security_posture", { pad: char.repeat(count) })),
+                         await outcome(invoke("local_security_posture"))]);
+         }
+         return results;`,
         [counted.map(({ char, count }) => ({ char, count }))],
       );
 
@@ -215,14 +227,10 @@ forEachBuild(
       const bytes = (await messageSize(app.session))("") + pad;
 
       const before = peakKib();
-      const outcomes = await inPage(
+      const outcomes = await callsInPage(
         app.session,
-        `(async () => {
-           const invoke = window.__orvalis__.invoke;
-           const outcome = (call) => call.then((reply) => ({ reply: JSON.stringify(reply) }), (error) => ({ error }));
-           return [await outcome(invoke("local_security_posture", "x".repeat(arguments[0]))),
-                   await outcome(invoke("local_security_posture"))];
-         })().then(done, (error) => done(String(error)));`,
+        `return [await outcome(invoke("local_security_posture", "x".repeat(arguments[0]))),
+                 await outcome(invoke("local_security_posture"))];`,
         [pad],
       );
       const grownMib = (peakKib() - before) / 1024;
@@ -266,16 +274,12 @@ forEachBuild(
         { lone: true, bytes: LIMIT, expect: /^invalid bridge message: unpaired high surrogate/ },
         { lone: true, bytes: LIMIT + 1, expect: tooLarge(LIMIT + 1) },
       ];
-      const outcomes = await inPage(
+      const outcomes = await callsInPage(
         app.session,
-        `(async () => {
-           const invoke = window.__orvalis__.invoke;
-           const outcome = (call) => call.then((reply) => ({ reply: JSON.stringify(reply) }), (error) => ({ error }));
-           const results = [];
-           for (const [lone, pad] of arguments[0])
-             results.push(await outcome(invoke("local_security_posture", (${makeArgs})((${makeUnits})(lone), pad))));
-           return results;
-         })().then(done, (error) => done(String(error)));`,
+        `const results = [];
+         for (const [lone, pad] of arguments[0])
+           results.push(await outcome(invoke("local_security_posture", (${makeArgs})((${makeUnits})(lone), pad))));
+         return results;`,
         [cases.map((c) => [c.lone, padFor(c.lone, c.bytes)])],
       );
       assert.equal(outcomes.length, cases.length, String(outcomes));
