@@ -37,9 +37,9 @@ const RELOAD_BOUND_MS = 10_000;
 // shipped build alone on the display.
 let app;
 
-const posture = () =>
+const posture = (session) =>
   inPage(
-    app.session,
+    session,
     `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), done);`,
   );
 
@@ -49,6 +49,15 @@ const notSavedLines = (app, fileName) =>
     .stderr()
     .split("\n")
     .filter((line) => line.startsWith(`orvalis: download not saved: ${fileName}: `));
+
+// The first of those lines, once there is one.
+async function firstNotSavedLine(app, fileName) {
+  const [line] = await waitFor("the report on standard error", () => {
+    const lines = notSavedLines(app, fileName);
+    return lines.length > 0 && lines;
+  });
+  return line;
+}
 
 // Opens the export's screen in `app` and clicks its button.
 async function clickExport(app, { screen, button }) {
@@ -122,7 +131,7 @@ for (const build of BUILDS) {
       assert.deepEqual(await shownScreen(app.session), shownBefore);
       assert.equal(fs.readFileSync(app.downloads, "utf8"), "not a folder\n");
       assert.deepEqual(fs.readdirSync(app.home).sort(), homeBefore);
-      assert.equal(await posture(), POSTURE);
+      assert.equal(await posture(app.session), POSTURE);
 
       // With the folder back, the same click saves the file.
       fs.rmSync(app.downloads);
@@ -178,13 +187,7 @@ for (const build of BUILDS) {
         }
         // The app runs on: its bridge answers, and a download after the failure
         // is saved whole.
-        assert.equal(
-          await inPage(
-            small.session,
-            `window.__orvalis__.invoke("local_security_posture").then((r) => done(JSON.stringify(r)), done);`,
-          ),
-          POSTURE,
-        );
+        assert.equal(await posture(small.session), POSTURE);
         await startDownload(small.session, "after.csv", "saved\n");
         const after = path.join(small.downloads, "after.csv");
         await waitFor(
@@ -217,10 +220,7 @@ for (const build of BUILDS) {
         } finally {
           await opens.stop();
         }
-        const [line] = await waitFor("the report on standard error", () => {
-          const lines = notSavedLines(killed, exported.fileName);
-          return lines.length > 0 && lines;
-        });
+        const line = await firstNotSavedLine(killed, exported.fileName);
         console.log(line);
         assert.deepEqual(everythingIn(killed.downloads), []);
       } finally {
@@ -294,10 +294,7 @@ for (const build of BUILDS) {
           }
           assert.equal(fs.statfsSync(full.downloads).bavail, 0, "the file system is full");
           await clickExport(full, exported);
-          const [line] = await waitFor("the report on standard error", () => {
-            const lines = notSavedLines(full, exported.fileName);
-            return lines.length > 0 && lines;
-          });
+          const line = await firstNotSavedLine(full, exported.fileName);
           console.log(line);
           assert.match(line, /: No space left on device$/);
           assert.deepEqual(everythingIn(full.downloads), ["filler"]);
