@@ -4,24 +4,14 @@
 // can be scrolled into view where nothing covers it, no text is cut off
 // (by a box that hides its overflow, or by the page's edge), the page does
 // not scroll sideways, and text wider than a scrolling frame (a table in
-// its `table-wrap`) is reached by scrolling that frame.
+// its `table-wrap`) is reached by scrolling that frame. Each build alike,
+// the screens opened with clicks at the window system.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { after, before, describe, test } from "node:test";
 import { launchApp, waitFor } from "./lib/app.mjs";
-import { sidebarEntries } from "../lib/page.mjs";
+import { BUILDS } from "../lib/builds.mjs";
+import { openScreen } from "../lib/page.mjs";
 import { SCREENS } from "../lib/screens.mjs";
-
-let app;
-before(async () => {
-  app = await launchApp();
-  // Far below the minimum: the window system keeps the minimum.
-  await app.session.setWindowRect({ width: 640, height: 480 });
-  await waitFor(
-    "the window to shrink",
-    async () => (await app.session.execute("return window.innerWidth")) !== 1280,
-  );
-});
-after(async () => app?.close());
 
 // What keeps the screen shown from being used, read in the page: a list of
 // sentences, empty when nothing does. Scrolls the page and the frames.
@@ -120,29 +110,37 @@ function unusable() {
   return problems;
 }
 
-test("the window shrinks to a 1024x720 page with the sidebar above the screen", async () => {
-  const [size, sidebarOnTop] = await app.session.execute(
-    `const sidebar = document.querySelector(".sidebar").getBoundingClientRect();
-     const screen = document.querySelector("main.screen").getBoundingClientRect();
-     return [[innerWidth, innerHeight], screen.top >= sidebar.bottom && sidebar.width === innerWidth];`,
-  );
-  assert.deepEqual(size, [1024, 720]);
-  assert.equal(sidebarOnTop, true);
-});
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    let app;
+    before(async () => {
+      app = await launchApp({ binary: build.automation });
+      // Far below the minimum: the window system keeps the minimum.
+      await app.session.setWindowRect({ width: 640, height: 480 });
+      await waitFor(
+        "the window to shrink",
+        async () => (await app.session.execute("return window.innerWidth")) !== 1280,
+      );
+    });
+    after(async () => app?.close());
 
-test("every screen is usable at the minimum size: controls in reach, no text cut off", async () => {
-  const entries = await sidebarEntries(app.session);
-  const found = {};
-  for (const { label, title } of SCREENS) {
-    await app.session.click(entries.get(label));
-    await waitFor(
-      `${title} to show`,
-      async () =>
-        (await app.session.execute(
-          "return document.querySelector('main.screen h1')?.textContent",
-        )) === title,
-    );
-    found[label] = await app.session.execute(`return (${unusable})()`);
-  }
-  assert.deepEqual(found, Object.fromEntries(SCREENS.map(({ label }) => [label, []])));
-});
+    test(`${build.toolkit}: the window shrinks to a 1024x720 page with the sidebar above the screen`, async () => {
+      const [size, sidebarOnTop] = await app.session.execute(
+        `const sidebar = document.querySelector(".sidebar").getBoundingClientRect();
+         const screen = document.querySelector("main.screen").getBoundingClientRect();
+         return [[innerWidth, innerHeight], screen.top >= sidebar.bottom && sidebar.width === innerWidth];`,
+      );
+      assert.deepEqual(size, [1024, 720]);
+      assert.equal(sidebarOnTop, true);
+    });
+
+    test(`${build.toolkit}: every screen is usable at the minimum size: controls in reach, no text cut off`, async () => {
+      const found = {};
+      for (const { id, label, title } of SCREENS) {
+        assert.equal((await openScreen(app, id)).title, title);
+        found[label] = await app.session.execute(`return (${unusable})()`);
+      }
+      assert.deepEqual(found, Object.fromEntries(SCREENS.map(({ label }) => [label, []])));
+    });
+  });
+}
