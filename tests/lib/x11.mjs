@@ -39,10 +39,14 @@ async function windowHeight(windowId) {
 
 // A point of the page as a point of the window: the view fills the window
 // below its menu bar, so what the window has over the page's height lies
-// above it.
+// above it. The window counts device pixels, the page CSS pixels, which at
+// a scale of 2 (GDK_SCALE) are two device pixels each way.
 export async function windowPoint(session, windowId, [x, y]) {
-  const viewHeight = await session.execute("return window.innerHeight");
-  return [Math.round(x), Math.round(y + (await windowHeight(windowId)) - viewHeight)];
+  const [viewHeight, ratio] = await session.execute(
+    "return [window.innerHeight, window.devicePixelRatio]",
+  );
+  const top = (await windowHeight(windowId)) - viewHeight * ratio;
+  return [Math.round(x * ratio), Math.round(y * ratio + top)];
 }
 
 // The centre of the first element `css` matches, in the page's coordinates.
