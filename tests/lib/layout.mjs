@@ -42,13 +42,26 @@ export const desktopPart = ({ viewport, fitsWidth, entries, navColumns }) => ({
   navColumns,
 });
 
+// Clicks the sidebar entry that `css` matches through WebDriver, which
+// takes element clicks on the GTK 3 build only.
+const clickThroughDriver = (session) => async (css) =>
+  session.click(await session.findElement(css));
+
 // The screens whose page is wider than the window, visiting each from its
-// sidebar entry (the first screen is shown again at the end).
-export async function screensWiderThanWindow(session) {
-  const entries = await session.findElements("nav .nav-item");
+// sidebar entry (the first screen is shown again at the end); `open(css)`
+// clicks an entry and returns once the page has had the click.
+export async function screensWiderThanWindow(session, open = clickThroughDriver(session)) {
+  const count = (await session.findElements("nav .nav-item")).length;
+  const order = [...Array.from({ length: count - 1 }, (_, i) => i + 2), 1];
   const wide = [];
-  for (const entry of [...entries.slice(1), entries[0]]) {
-    await session.click(entry);
+  for (const place of order) {
+    const entry = `nav .nav-item:nth-child(${place})`;
+    await open(entry);
+    const opened = await session.execute(
+      "return document.querySelector(arguments[0]).getAttribute('aria-current') === 'page'",
+      [entry],
+    );
+    if (!opened) throw new Error(`a click on ${entry} did not open its screen`);
     const [title, fits] = await session.execute(
       "return [document.querySelector('main.screen h1').textContent, document.documentElement.scrollWidth <= window.innerWidth]",
     );
