@@ -129,7 +129,7 @@ for (const build of BUILDS) {
 
     // Weston's headless backend has no seat, so nothing but the driver can
     // click; the 6.0 driver takes no clicks (the X11 tests click through the
-    // window system instead: tests/e2e/builds.test.mjs).
+    // window system instead: tests/e2e/builds.test.mjs, scale.test.mjs).
     const noClicks = !build.clicksThroughDriver && "WebKitWebDriver takes no clicks for this build";
 
     test(
