@@ -15,14 +15,25 @@ export async function useScreen(width, height) {
     ["-displayfd", "3", "-screen", "0", `${width}x${height}x24`, "-nolisten", "tcp"],
     { stdio: ["ignore", "ignore", "ignore", "pipe"] },
   );
-  const exited = new Promise((resolve) => child.on("exit", resolve));
+  let ended = false;
+  const exited = new Promise((resolve) => child.on("exit", resolve)).then(() => (ended = true));
   const { lines } = collectLines(child.stdio[3], "Xvfb");
-  const number = await waitFor("Xvfb to report its display", () => lines[0] ?? false);
+  let number;
+  try {
+    number = await waitFor("Xvfb to report its display", () => {
+      if (ended) throw new Error("Xvfb ended before it reported a display");
+      return lines[0] ?? false;
+    });
+  } catch (error) {
+    child.kill("SIGTERM");
+    throw error;
+  }
   const previous = process.env.DISPLAY;
   process.env.DISPLAY = `:${number}`;
   return {
     async stop() {
-      process.env.DISPLAY = previous;
+      if (previous === undefined) delete process.env.DISPLAY;
+      else process.env.DISPLAY = previous;
       child.kill("SIGTERM");
       await exited;
     },
