@@ -6,6 +6,7 @@ import fs from "node:fs";
 import { inPage, launchApp } from "./lib/app.mjs";
 import { forEachBuild } from "../lib/builds.mjs";
 import { POSTURE } from "../lib/posture.mjs";
+import { WAIT_MS } from "../lib/wait.mjs";
 
 // Each call's outcome as the page sees it: the reply as JSON text, or the
 // rejection value with its type.
@@ -227,12 +228,15 @@ forEachBuild(
       const bytes = (await messageSize(app.session))("") + pad;
 
       const before = peakKib();
+      // Building and measuring 256 MiB in the page takes seconds, more on a
+      // busy machine: the script gets longer than the driver's usual bound.
+      await app.session.setScriptTimeout(4 * WAIT_MS);
       const outcomes = await callsInPage(
         app.session,
         `return [await outcome(invoke("local_security_posture", "x".repeat(arguments[0]))),
                  await outcome(invoke("local_security_posture"))];`,
         [pad],
-      );
+      ).finally(() => app.session.setScriptTimeout(WAIT_MS));
       const grownMib = (peakKib() - before) / 1024;
       t.diagnostic(`VmHWM of the app's process grew by ${grownMib.toFixed(1)} MiB`);
 

@@ -160,6 +160,12 @@ export class Session {
     return value;
   }
 
+  // How long a script may run before the driver gives up on it (the
+  // protocol's default is 30 s).
+  setScriptTimeout(ms) {
+    return this.client.setTimeouts(undefined, undefined, ms);
+  }
+
   // Input sources and their actions, as the protocol has them.
   performActions(actions) {
     return this.client.performActions(actions);
