@@ -47,6 +47,10 @@ constexpr EnvironmentEntry kTable[] = {
     {"GBM_DRIVERS_PATH", LoadsCode, "folders GBM loads its drivers from"},
     {"PX_MODULE_PATH", LoadsCode, "libproxy's module folder (in the network process, through GIO's proxy module)"},
     {"GCONV_PATH", LoadsCode, "the C library's character-set converters, loaded at the first conversion"},
+    // The GTK 4 build draws its window with GL in the app's own process,
+    // outside the sandbox, so Mesa's shader debugging reaches it there.
+    {"MESA_SHADER_READ_PATH", LoadsCode,
+     "Mesa replaces the GL shaders it compiles with files from this folder (what GTK 4 draws in the window)"},
 
     // The web process's sandbox.
     {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", WeakensSandbox, "runs the web process without its sandbox"},
@@ -72,6 +76,14 @@ constexpr EnvironmentEntry kTable[] = {
     {"WEBKIT_GST_HARNESS_DUMP_DIR", WritesFiles, "the engine writes media test dumps into this folder"},
     {"MESA_SHADER_CACHE_DIR", WritesFiles, "where Mesa keeps its shader cache (switched off: forced_variables)"},
     {"MESA_GLSL_CACHE_DIR", WritesFiles, "where Mesa keeps its shader cache (older name)"},
+    {"MESA_SHADER_DUMP_PATH", WritesFiles, "Mesa writes the source of every GL shader it compiles into this folder"},
+    {"MESA_SHADER_CAPTURE_PATH", WritesFiles, "Mesa writes every GL program it links into this folder"},
+    {"MESA_SPIRV_FAIL_DUMP_PATH", WritesFiles, "Mesa writes a SPIR-V shader it fails to compile into this folder"},
+    {"MESA_GLSL", WritesFiles,
+     "Mesa's shader debugging: \"log\" writes every GL shader it compiles into the current folder"},
+    {"GALLIUM_TRACE", WritesFiles, "Mesa records every call of its drivers into this file"},
+    {"GALLIUM_HUD_DUMP_DIR", WritesFiles, "Mesa writes the values of its on-screen counters into this folder"},
+    {"GALLIUM_DDEBUG", WritesFiles, "Mesa writes a dump of its draw calls into ~/ddebug_dumps"},
 
     // Values the app sets itself.
     {"GSETTINGS_BACKEND", SetByApp, "the app keeps GSettings in memory: nothing the toolkit stores reaches disk"},

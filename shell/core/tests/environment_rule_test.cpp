@@ -37,6 +37,7 @@ TEST(DecideVariable, RemovesWhatLoadsCodeOrWeakensTheAppAndKeepsPreferences) {
       {"PX_MODULE_PATH", true, true},
       {"GCONV_PATH", true, true},
       {"G_RESOURCE_OVERLAYS", true, true},
+      {"MESA_SHADER_READ_PATH", true, true},
       // The sandbox, inspectors, engine options.
       {"WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS", true, true},
       {"GTK_DEBUG", true, true},
@@ -46,6 +47,12 @@ TEST(DecideVariable, RemovesWhatLoadsCodeOrWeakensTheAppAndKeepsPreferences) {
       {"JSC_PROFILER_PATH", true, true},
       // Files written; values the app replaces with its own.
       {"GST_DEBUG_DUMP_DOT_DIR", true, true},
+      {"MESA_SHADER_DUMP_PATH", true, true},
+      {"MESA_SHADER_CAPTURE_PATH", true, true},
+      {"MESA_GLSL", true, true},
+      {"GALLIUM_TRACE", true, true},
+      {"GALLIUM_HUD_DUMP_DIR", true, true},
+      {"GALLIUM_DDEBUG", true, true},
       {"GSETTINGS_BACKEND", true, true},
       {"MESA_SHADER_CACHE_DISABLE", true, true},
       // Preferences, locations, diagnostics: kept.
@@ -59,6 +66,8 @@ TEST(DecideVariable, RemovesWhatLoadsCodeOrWeakensTheAppAndKeepsPreferences) {
       {"WEBKIT_FORCE_SANDBOX", false, false},
       {"__GLX_VENDOR_LIBRARY_NAME", false, false},
       {"MESA_LOADER_DRIVER_OVERRIDE", false, false},
+      {"GALLIUM_HUD", false, false},
+      {"MESA_DEBUG", false, false},
       {"LC_ALL", false, false},
       {"XDG_CONFIG_HOME", false, false},
       {"G_MESSAGES_DEBUG", false, false},
