@@ -115,9 +115,10 @@ export function inPage(session, body, args = []) {
   return session.executeAsync(`const done = arguments[arguments.length - 1]; ${body}`, args);
 }
 
-// The release build (or `binary`, another shipped build) as a user starts it.
-export function startRelease(args = [], env = freshHome().env, binary = RELEASE_BINARY) {
-  const child = spawn(binary, args, { env, stdio: ["ignore", "pipe", "pipe"] });
+// The release build (or `binary`, another shipped build) as a user starts it,
+// in the folder `cwd` (the test's own, when not given).
+export function startRelease(args = [], env = freshHome().env, binary = RELEASE_BINARY, cwd) {
+  const child = spawn(binary, args, { env, cwd, stdio: ["ignore", "pipe", "pipe"] });
   const output = { stdout: "", stderr: "" };
   child.stdout.on("data", (chunk) => (output.stdout += chunk));
   child.stderr.on("data", (chunk) => (output.stderr += chunk));
