@@ -1,8 +1,9 @@
-// A run of the shipped build leaves nothing behind but the exports the user
-// asked for: after start, a visit of every screen, both exports, the emoji
-// shortcuts in a field (and Return, which would pick an emoji if a chooser
-// opened) and Ctrl+Q, a fresh HOME holds the two CSV files and nothing of
-// the engine's or the toolkit's (no dconf database of recent emoji).
+// A run of the shipped build of each toolkit leaves nothing behind but the
+// exports the user asked for: after start, a visit of every screen, both
+// exports, the emoji shortcuts in a field (and Return, which would pick an
+// emoji if a chooser opened) and Ctrl+Q, a fresh HOME holds the two CSV
+// files and nothing of the engine's or the toolkit's (no dconf database of
+// recent emoji, no recently-used list, no shader or icon cache).
 //
 // The sandbox launcher writes instance files for the desktop's portals into
 // the user's runtime folder (XDG_RUNTIME_DIR: a tmpfs the session clears at
@@ -10,14 +11,16 @@
 // session does, and checks that nothing else lands there either.
 //
 // The release build has no automation, so a user's clicks are played with
-// xdotool; where to click is measured once on the automation build, whose
-// page and window are laid out the same.
+// xdotool; where to click, and how the window looks once each screen is
+// shown, is measured first on the automation build of the same toolkit,
+// whose page and window are laid out and drawn the same. (The GTK 4 build
+// puts no page in the accessibility tree, so the window's pixels tell the
+// screens apart on both.)
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import path from "node:path";
-import { test } from "node:test";
+import { after, before, describe, test } from "node:test";
 import {
-  appWindow,
   findWindow,
   freshHome,
   launchApp,
@@ -25,42 +28,59 @@ import {
   pressKeys,
   startRelease,
   waitFor,
+  windowPixels,
 } from "./lib/app.mjs";
-import { accessibilityClient, shownTitle, startAccessibilityBus } from "./lib/accessibility.mjs";
+import { startAccessibilityBus } from "./lib/accessibility.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
-import { sidebarEntries } from "../lib/page.mjs";
-import { SCREENS, screenById } from "../lib/screens.mjs";
+import { openScreen } from "../lib/page.mjs";
+import { SCREENS } from "../lib/screens.mjs";
 import { within } from "../lib/wait.mjs";
 import { centreOf, clickInWindow, windowPoint, xdotool } from "../lib/x11.mjs";
 
 // A field a user types into, on the Deposit Planner.
 const FIELD = { screen: "deposits", css: 'main.screen input[aria-label="Deposit amount"]' };
 
-// Where a user clicks: each sidebar entry, each export button on its screen,
-// and a field.
-async function measureClicks() {
-  const app = await launchApp();
+// The window's pixels once they have stopped changing.
+async function settledPixels(window) {
+  return waitFor("the window to settle", async () => {
+    const first = await windowPixels(window);
+    return first.equals(await windowPixels(window)) && first;
+  });
+}
+
+// The order of the visit: the first screen shows at start, so it is
+// clicked last, after the others.
+const VISIT = [...SCREENS.keys()].slice(1).concat(0);
+const indexOf = (id) => SCREENS.findIndex((s) => s.id === id);
+
+// Where a user clicks on the automation build of `build`: each sidebar
+// entry (with how the window looks once its screen is shown, the pointer
+// still on the entry), each export button on its screen, and a field.
+async function measureClicks(build) {
+  const app = await launchApp({ binary: build.automation });
   try {
-    const window = await appWindow();
+    const window = await findWindow(await app.pid());
     const place = async (css) => windowPoint(app.session, window, await centreOf(app.session, css));
-    const entries = await sidebarEntries(app.session);
     const nav = [];
     for (let i = 0; i < SCREENS.length; i++)
       nav.push(await place(`nav .nav-item:nth-of-type(${i + 1})`));
+    const looks = [];
+    for (const index of VISIT) {
+      await openScreen(app, SCREENS[index].id);
+      looks[index] = await settledPixels(window);
+    }
     const exports = [];
     for (const { screen, button } of EXPORTS) {
-      await app.session.click(entries.get(screenById(screen).label));
+      await openScreen(app, screen);
       exports.push({
-        nav: nav[SCREENS.findIndex((s) => s.id === screen)],
+        nav: nav[indexOf(screen)],
         button: await place(`main.screen .screen-title button[aria-label="${button}"]`),
       });
     }
-    await app.session.click(entries.get(screenById(FIELD.screen).label));
-    const field = {
-      nav: nav[SCREENS.findIndex((s) => s.id === FIELD.screen)],
-      at: await place(FIELD.css),
-    };
-    return { nav, exports, field };
+    await openScreen(app, FIELD.screen);
+    const field = { nav: nav[indexOf(FIELD.screen)], at: await place(FIELD.css) };
+    return { nav, looks, exports, field };
   } finally {
     await app.close();
   }
@@ -86,58 +106,62 @@ const LAUNCHER_FILES = [
   /^webkitgtk\/at-spi-bus$/,
 ];
 
-test("start, a visit of every screen, both exports, the emoji shortcuts in a field and Ctrl+Q leave only the two CSV files", async () => {
-  const clicks = await measureClicks();
-  const bus = await startAccessibilityBus();
-  let client;
-  const home = freshHome();
-  const runtime = path.join(home.home, "..", `${path.basename(home.home)}-runtime`);
-  fs.mkdirSync(runtime, { mode: 0o700 });
-  const { child, exited } = startRelease([], { ...home.env, XDG_RUNTIME_DIR: runtime });
-  try {
-    const window = await findWindow(child.pid);
-    await waitFor("the page to be drawn", () => pageDrawn(window));
-    client = accessibilityClient(child.pid);
-    // The first screen shows at start: it is clicked last, after the others.
-    for (const index of [...SCREENS.keys()].slice(1).concat(0)) {
-      await clickInWindow(window, clicks.nav[index]);
-      const { title } = SCREENS[index];
-      await waitFor(
-        `"${title}" after its entry's click`,
-        async () => (await shownTitle(client)) === title,
-      );
-    }
-    for (const [i, { nav, button }] of clicks.exports.entries()) {
-      await clickInWindow(window, nav);
-      await clickInWindow(window, button);
-      const file = path.join(home.downloads, EXPORTS[i].fileName);
-      await waitFor(
-        `${EXPORTS[i].fileName}`,
-        () => fs.existsSync(file) && fs.statSync(file).size === EXPORTS[i].size,
-      );
-    }
-    // GTK's emoji shortcuts in a field of the page; Return picks the first
-    // emoji of a chooser, were one open. Typed at a person's pace, so that a
-    // chooser would be there for the Return.
-    await clickInWindow(window, clicks.field.nav);
-    await clickInWindow(window, clicks.field.at);
-    await xdotool("key", "--window", window, "--delay", "400", ...EMOJI_KEYS);
-    await pressKeys(window, "ctrl+q");
-    assert.equal((await within(exited, "the app to end after Ctrl+Q")).code, 0);
-    assert.deepEqual(tree(home.home), [
-      "Downloads",
-      ...EXPORTS.map((e) => `Downloads/${e.fileName}`).sort(),
-    ]);
-    assert.deepEqual(
-      tree(runtime).filter((entry) => !LAUNCHER_FILES.some((pattern) => pattern.test(entry))),
-      [],
-    );
-  } finally {
-    await client?.close();
-    child.kill("SIGKILL");
-    await within(exited, "the app to end after SIGKILL");
-    home.remove();
-    fs.rmSync(runtime, { recursive: true, force: true });
-    await bus.stop();
-  }
+let bus;
+before(async () => {
+  bus = await startAccessibilityBus();
 });
+after(async () => bus?.stop());
+
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    test("start, a visit of every screen, both exports, the emoji shortcuts in a field and Ctrl+Q leave only the two CSV files", async () => {
+      const clicks = await measureClicks(build);
+      const home = freshHome();
+      const runtime = path.join(home.home, "..", `${path.basename(home.home)}-runtime`);
+      fs.mkdirSync(runtime, { mode: 0o700 });
+      const env = { ...home.env, XDG_RUNTIME_DIR: runtime };
+      const { child, exited } = startRelease([], env, build.release);
+      try {
+        const window = await findWindow(child.pid);
+        await waitFor("the page to be drawn", () => pageDrawn(window));
+        for (const index of VISIT) {
+          await clickInWindow(window, clicks.nav[index]);
+          await waitFor(`"${SCREENS[index].title}" after its entry's click`, async () =>
+            (await windowPixels(window)).equals(clicks.looks[index]),
+          );
+        }
+        for (const [i, { nav, button }] of clicks.exports.entries()) {
+          await clickInWindow(window, nav);
+          await clickInWindow(window, button);
+          const file = path.join(home.downloads, EXPORTS[i].fileName);
+          await waitFor(
+            `${EXPORTS[i].fileName}`,
+            () => fs.existsSync(file) && fs.statSync(file).size === EXPORTS[i].size,
+          );
+        }
+        // GTK's emoji shortcuts in a field of the page; Return picks the
+        // first emoji of a chooser, were one open. Typed at a person's pace,
+        // so that a chooser would be there for the Return.
+        await clickInWindow(window, clicks.field.nav);
+        await clickInWindow(window, clicks.field.at);
+        await xdotool("windowfocus", "--sync", window);
+        await xdotool("key", "--clearmodifiers", "--delay", "400", ...EMOJI_KEYS);
+        await pressKeys(window, "ctrl+q");
+        assert.equal((await within(exited, "the app to end after Ctrl+Q")).code, 0);
+        assert.deepEqual(tree(home.home), [
+          "Downloads",
+          ...EXPORTS.map((e) => `Downloads/${e.fileName}`).sort(),
+        ]);
+        assert.deepEqual(
+          tree(runtime).filter((entry) => !LAUNCHER_FILES.some((pattern) => pattern.test(entry))),
+          [],
+        );
+      } finally {
+        child.kill("SIGKILL");
+        await within(exited, "the app to end after SIGKILL");
+        home.remove();
+        fs.rmSync(runtime, { recursive: true, force: true });
+      }
+    });
+  });
+}

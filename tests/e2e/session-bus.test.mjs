@@ -3,25 +3,18 @@
 // org.freedesktop.Application). None of what they can call acts on the
 // page: the Edit menu's actions (cut, copy, paste, select all, undo, redo)
 // live in a group of the window that the bus does not see, while the menu
-// and its shortcuts (edit-shortcuts.test.mjs) keep working.
+// and its shortcuts (edit-shortcuts.test.mjs) keep working. Each build alike.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
-import { after, before, test } from "node:test";
-import { appWindow, launchApp, pressKeys, waitFor, windowPid } from "./lib/app.mjs";
+import { after, before, describe, test } from "node:test";
+import { launchWithWindow, pressKeys, waitFor } from "./lib/app.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 import { WAIT_MS } from "../lib/wait.mjs";
 
 const run = promisify(execFile);
 const APP_PATH = "/io/orvalis/Orvalis";
 const PAGE_ACTIONS = ["cut", "copy", "paste", "select-all", "undo", "redo"];
-
-let app;
-let busName;
-before(async () => {
-  app = await launchApp();
-  busName = await uniqueNameOf(await windowPid(await appWindow()));
-});
-after(async () => app?.close());
 
 const gdbus = (...args) =>
   run("gdbus", ["call", "--session", ...args], { timeout: WAIT_MS }).then(
@@ -62,8 +55,8 @@ async function uniqueNameOf(pid) {
   throw new Error(`no connection of process ${pid} publishes ${APP_PATH} on the session bus`);
 }
 
-// The actions published at `path`, as another program lists them.
-async function listedActions(path) {
+// The actions published at `path` by `busName`, as another program lists them.
+async function listedActions(busName, path) {
   const listed = await gdbus(
     "--dest",
     busName,
@@ -75,9 +68,10 @@ async function listedActions(path) {
   return listed.ok ? (listed.text.match(/'([^']+)'/g) ?? []).map((name) => name.slice(1, -1)) : [];
 }
 
-// A field at the top of the page holding `text`, all of it selected.
-const fieldWithSelectedText = (text) =>
-  app.session.execute(
+// A field at the top of the page of `session` holding `text`, all of it
+// selected.
+const fieldWithSelectedText = (session, text) =>
+  session.execute(
     `document.getElementById("bus-probe")?.remove();
      const input = document.createElement("input");
      input.id = "bus-probe";
@@ -88,63 +82,78 @@ const fieldWithSelectedText = (text) =>
      return [input.value, input.selectionStart, input.selectionEnd];`,
     [text],
   );
-const fieldState = () =>
-  app.session.execute(
+const fieldState = (session) =>
+  session.execute(
     "const f = document.getElementById('bus-probe'); return [f.value, f.selectionStart, f.selectionEnd]",
   );
 
-test("the actions published on the session bus hold none that acts on the page", async () => {
-  const published = [
-    ...(await listedActions(APP_PATH)),
-    ...(await listedActions(`${APP_PATH}/window/1`)),
-  ];
-  // The application's own actions are there (the listing itself works).
-  assert.ok(published.includes("quit"), `published: ${published.join(", ")}`);
-  assert.deepEqual(
-    published.filter((name) => PAGE_ACTIONS.includes(name)),
-    [],
-  );
-});
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    let app;
+    let busName;
+    before(async () => {
+      app = await launchWithWindow({ binary: build.automation });
+      busName = await uniqueNameOf(await app.pid());
+    });
+    after(async () => app?.close());
 
-test("another program cannot cut, paste, select or undo in the page, through either interface", async () => {
-  assert.deepEqual(await fieldWithSelectedText("secret"), ["secret", 0, 6]);
-  const calls = [];
-  for (const action of ["cut", "paste", "undo", "copy", "select-all", "redo"]) {
-    calls.push(
-      await gdbus(
-        "--dest",
-        busName,
-        "--object-path",
-        APP_PATH,
-        "--method",
-        "org.gtk.Actions.Activate",
-        action,
-        "[]",
-        "{}",
-      ),
-      await gdbus(
-        "--dest",
-        busName,
-        "--object-path",
-        APP_PATH,
-        "--method",
-        "org.freedesktop.Application.ActivateAction",
-        action,
-        "[]",
-        "{}",
-      ),
-    );
-  }
-  // Each call is refused; a refused call still answers, so the app has seen
-  // them all by now.
-  assert.deepEqual(
-    calls.filter((call) => call.ok),
-    [],
-  );
-  assert.deepEqual(await fieldState(), ["secret", 0, 6]);
+    test("the actions published on the session bus hold none that acts on the page", async () => {
+      const published = [
+        ...(await listedActions(busName, APP_PATH)),
+        ...(await listedActions(busName, `${APP_PATH}/window/1`)),
+      ];
+      // The application's own actions are there (the listing itself works).
+      assert.ok(published.includes("quit"), `published: ${published.join(", ")}`);
+      assert.deepEqual(
+        published.filter((name) => PAGE_ACTIONS.includes(name)),
+        [],
+      );
+    });
 
-  // The window's own shortcut still cuts: the action is there, only not on
-  // the bus.
-  await pressKeys(await appWindow(), "ctrl+x");
-  await waitFor("Ctrl+X to cut the field's text", async () => (await fieldState())[0] === "");
-});
+    test("another program cannot cut, paste, select or undo in the page, through either interface", async () => {
+      assert.deepEqual(await fieldWithSelectedText(app.session, "secret"), ["secret", 0, 6]);
+      const calls = [];
+      for (const action of ["cut", "paste", "undo", "copy", "select-all", "redo"]) {
+        calls.push(
+          await gdbus(
+            "--dest",
+            busName,
+            "--object-path",
+            APP_PATH,
+            "--method",
+            "org.gtk.Actions.Activate",
+            action,
+            "[]",
+            "{}",
+          ),
+          await gdbus(
+            "--dest",
+            busName,
+            "--object-path",
+            APP_PATH,
+            "--method",
+            "org.freedesktop.Application.ActivateAction",
+            action,
+            "[]",
+            "{}",
+          ),
+        );
+      }
+      // Each call is refused; a refused call still answers, so the app has seen
+      // them all by now.
+      assert.deepEqual(
+        calls.filter((call) => call.ok),
+        [],
+      );
+      assert.deepEqual(await fieldState(app.session), ["secret", 0, 6]);
+
+      // The window's own shortcut still cuts: the action is there, only not on
+      // the bus.
+      await pressKeys(app.window, "ctrl+x");
+      await waitFor(
+        "Ctrl+X to cut the field's text",
+        async () => (await fieldState(app.session))[0] === "",
+      );
+    });
+  });
+}
