@@ -13,9 +13,11 @@
 // the variable at fault: markers and written files carry its name, and
 // each of the other effects has one variable that causes it.
 import assert from "node:assert/strict";
+import { execFile } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { promisify } from "node:util";
 import { after, before, describe, test } from "node:test";
 import {
   descendants,
@@ -30,6 +32,8 @@ import {
 import { plantForeignCode } from "./lib/foreign-code.mjs";
 import { BUILDS } from "../lib/builds.mjs";
 import { within } from "../lib/wait.mjs";
+
+const execute = promisify(execFile);
 
 // The system's injected bundle of each engine API (BUILDS' `engine`).
 const SYSTEM_BUNDLES = {
@@ -120,11 +124,10 @@ function sandboxed(app, tree, web) {
 // The release build of `build` started once under every variable, with the
 // controls' findings first: what each of the app's processes mapped and
 // inherited, its windows, whether the page was drawn, and what was loaded,
-// written and printed by the time it ended.
-async function hostileRun(build) {
-  const root = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-foreign-"));
-  const home = freshHome();
-  const run = { remove: () => (home.remove(), fs.rmSync(root, { recursive: true, force: true })) };
+// written and printed by the time it ended. The foreign code goes under
+// `root`, the user's files under `home` (freshHome's).
+async function hostileRun(build, root, home) {
+  const run = {};
   const planted = await plantForeignCode(root, home.home, build.name);
   await planted.runControls(home.env);
   run.controlled = new Set(
@@ -136,6 +139,14 @@ async function hostileRun(build) {
   run.variables = [...planted.variables, ...Object.keys(weakening)];
   // The keyfile backend would store settings in ~/.config/glib-2.0.
   const env = { ...home.env, ...planted.env, ...weakening, GSETTINGS_BACKEND: "keyfile" };
+  // A desktop session has its portal running before the app starts; on the
+  // test's fresh session bus the app's start would otherwise wait for the
+  // portal's own (which, on a busy machine, may take longer than a wait).
+  await execute("gdbus", [
+    ...["call", "--session", "--timeout", "120", "--dest", "org.freedesktop.portal.Desktop"],
+    ...["--object-path", "/org/freedesktop/portal/desktop"],
+    ...["--method", "org.freedesktop.DBus.Peer.Ping"],
+  ]);
   const { child, exited } = startRelease([], env, build.release, planted.cwd);
   try {
     // xdotool's search fails outright when a window of an app that just
@@ -177,11 +188,18 @@ async function hostileRun(build) {
 
 for (const build of BUILDS) {
   describe(build.toolkit, () => {
+    let root;
+    let home;
     let run;
     before(async () => {
-      run = await hostileRun(build);
+      root = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-foreign-"));
+      home = freshHome();
+      run = await hostileRun(build, root, home);
     });
-    after(() => run?.remove());
+    after(() => {
+      home?.remove();
+      if (root) fs.rmSync(root, { recursive: true, force: true });
+    });
 
     test("a plain program of the toolkit loads the marker, or writes files, under each controlled variable", () => {
       assert.deepEqual(
