@@ -10,6 +10,7 @@ import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { accessibilityClient, shortcutText } from "./lib/accessibility.mjs";
 import { launchWithWindow, pressKeys, waitFor } from "./lib/app.mjs";
+import { press } from "./lib/keyboard.mjs";
 import { startWindowManager } from "./lib/window-manager.mjs";
 import { forEachBuild } from "../lib/builds.mjs";
 import { ABOUT, APP_MENU, SEPARATOR } from "../lib/menu.mjs";
@@ -135,10 +136,9 @@ const fieldSelection = (session) =>
     "const f = document.getElementById('menu-probe'); return [f.selectionStart, f.selectionEnd]",
   );
 
-// A fresh field at the top of the page holding `text` as typed, focused.
-// The field is clicked, as a user would: on GTK 4 the keyboard stays with
-// the menu bar after a submenu closes.
-async function typedField({ session, window }, text) {
+// A fresh, empty field at the top of the page, clicked as a user would and
+// so focused.
+async function focusedField({ session, window }) {
   await session.execute(
     `document.getElementById("menu-probe")?.remove();
      const input = document.createElement("input");
@@ -149,6 +149,12 @@ async function typedField({ session, window }, text) {
   await waitFor("the field focused", () =>
     session.execute("return document.activeElement?.id === 'menu-probe'"),
   );
+}
+
+// A fresh field at the top of the page holding `text` as typed, focused.
+async function typedField(shared, text) {
+  const { session, window } = shared;
+  await focusedField(shared);
   await pressKeys(window, ...text);
   await waitFor(`"${text}" typed`, async () => (await fieldValue(session)) === text);
 }
@@ -267,6 +273,49 @@ const STEPS = [
   ["Orvalis", "Hide", minimizes],
 ];
 
+// The ways a user opens a submenu and leaves it again, after which the
+// keyboard belongs to the page once more. F10 opens the first submenu.
+const MENU_TRIPS = [
+  {
+    name: "F10, then Escape",
+    async trip(shared) {
+      const first = APP_MENU[0].title;
+      await pressKeys(shared.window, "F10");
+      await waitFor("the first submenu open", () => expanded(shared.client, first));
+      await closeSubmenu(shared, first);
+    },
+  },
+  {
+    // The keyboard moves on within the menu bar: the next submenu opens.
+    name: "F10, Right to the next submenu, then Escape",
+    async trip(shared) {
+      const [first, next] = APP_MENU.map(({ title }) => title);
+      await pressKeys(shared.window, "F10");
+      await waitFor("the first submenu open", () => expanded(shared.client, first));
+      await pressKeys(shared.window, "Right");
+      await waitFor(`the submenu ${next} open`, () => expanded(shared.client, next));
+      await closeSubmenu(shared, next);
+    },
+  },
+  {
+    name: "a click on a title, then Escape",
+    async trip(shared) {
+      await openSubmenu(shared, "Window");
+      await closeSubmenu(shared, "Window");
+    },
+  },
+  {
+    name: "an item chosen (Edit > Select All)",
+    async trip(shared) {
+      await shared.choose("Edit", "Select All");
+      await waitFor(
+        "the submenu Edit closed",
+        async () => !(await expanded(shared.client, "Edit")),
+      );
+    },
+  },
+];
+
 // The items that end the app, each chosen on an app of its own.
 const ENDINGS = [
   ["Orvalis", "Quit"],
@@ -346,6 +395,18 @@ forEachBuild(
         );
       },
     );
+
+    test(`${build.toolkit}: after a submenu closes, keys typed go to the page's focused field`, async (t) => {
+      for (const { name, trip } of MENU_TRIPS) {
+        await t.test(name, async () => {
+          await focusedField(shared);
+          await trip(shared);
+          // Each key must reach the page: one the menu bar keeps fails the wait.
+          for (const key of ["a", "b", "c"]) await press(shared, key);
+          assert.equal(await fieldValue(shared.session), "abc");
+        });
+      }
+    });
 
     test(`${build.toolkit}: Quit and either Close Window end the app with status 0`, async () => {
       for (const [title, label] of ENDINGS) {

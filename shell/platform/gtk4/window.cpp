@@ -4,6 +4,7 @@
 #include <string>
 
 #include "first_paint.h"
+#include "menu_focus.h"
 #include "window_keys.h"
 
 namespace orvalis::gtk4 {
@@ -71,6 +72,7 @@ GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   if (!spec.drag_drop_enabled) remove_drop_targets(GTK_WIDGET(view));
   gtk_window_set_child(window, GTK_WIDGET(view));
   gtk_window_set_default_size(window, pixels(spec.width), pixels(spec.height) + height_above_view(widget));
+  return_keys_to_view_after_menus(window);
 
   if (spec.maximized) gtk_window_maximize(window);
   if (spec.fullscreen) gtk_window_fullscreen(window);

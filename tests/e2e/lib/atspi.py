@@ -175,6 +175,12 @@ def submenus(app):
             for menu in bar if menu is not None]
 
 
+def is_open(submenu):
+    """GTK 4 marks an open submenu's title "expanded"; GTK 3 marks none, but
+    shows the submenu's items only while it is open."""
+    return "expanded" in states_of(submenu) or any("showing" in states_of(item) for item in entries_of(submenu))
+
+
 def titles(app):
     bar = menu_bar(app)
     if bar is None:
@@ -185,7 +191,7 @@ def titles(app):
             continue
         box = menu.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
         placed.append({"title": menu.name, "x": box.x, "y": box.y, "width": box.width, "height": box.height,
-                       "expanded": "expanded" in states_of(menu)})
+                       "expanded": is_open(menu)})
     return placed
 
 
