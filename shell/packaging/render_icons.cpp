@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/window_icon.h"
-#include "packaging/icon_scale.h"
+#include "core/window_icon_scale.h"
 #include "packaging/png_file.h"
 
 namespace {
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     std::cerr << "usage: render_icons <size 1.." << orvalis::kIconSize << "> <output.png>\n";
     return 2;
   }
-  const auto icon = orvalis::packaging::scale_box(orvalis::render_window_icon(), size);
+  const auto icon = orvalis::scale_box(orvalis::render_window_icon(), size);
   if (const auto error = orvalis::packaging::write_png(argv[2], icon)) {
     std::cerr << "render_icons: " << *error << '\n';
     return 1;

@@ -37,10 +37,10 @@ for (const build of BUILDS) {
   });
 }
 
-// Starts the release build, waits for its window, ends it with a shortcut.
-async function runUntilShortcut(args, keys) {
+// Starts a release build, waits for its window, ends it with a shortcut.
+async function runUntilShortcut(binary, args, keys) {
   const home = freshHome();
-  const { child, exited } = startRelease(args, home.env);
+  const { child, exited } = startRelease(args, home.env, binary);
   try {
     const window = await findWindow(child.pid);
     const info = { ...(await windowInfo(window)), icons: await windowIcons(window) };
@@ -54,36 +54,40 @@ async function runUntilShortcut(args, keys) {
   }
 }
 
-test("arguments change nothing; Ctrl+Q and Ctrl+W end the app with status 0", async () => {
-  const plain = await runUntilShortcut([], "ctrl+q");
-  assert.equal(plain.code, 0);
-  assert.equal(plain.stdout, "");
-  // The page gets 860 pixels of height; the menu bar (the rows above the
-  // page, measured on the window's pixels) comes on top of them.
-  assert.ok(plain.menuBar > 0 && plain.menuBar < 80, `menu bar of ${plain.menuBar} px`);
-  assert.deepEqual(plain.info, {
-    title: "Orvalis",
-    width: 1280,
-    height: 860 + plain.menuBar,
-    // The application icon: its centre is the off-white of the T's stem.
-    icons: ["256x256", "128x128", "64x64", "48x48", "32x32", "16x16"].map(
-      (size) => `${size} #f6f4eeff`,
-    ),
-  });
+// Run from the build tree, where the icon theme has no icon of the app: the
+// window's icon is the bitmap the app carries.
+for (const build of BUILDS) {
+  test(`${build.toolkit}: arguments change nothing; the window has its title, size and icon; Ctrl+Q and Ctrl+W end the app with status 0`, async () => {
+    const plain = await runUntilShortcut(build.release, [], "ctrl+q");
+    assert.equal(plain.code, 0);
+    assert.equal(plain.stdout, "");
+    // The page gets 860 pixels of height; the menu bar (the rows above the
+    // page, measured on the window's pixels) comes on top of them.
+    assert.ok(plain.menuBar > 0 && plain.menuBar < 80, `menu bar of ${plain.menuBar} px`);
+    assert.deepEqual(plain.info, {
+      title: "Orvalis",
+      width: 1280,
+      height: 860 + plain.menuBar,
+      // The application icon: its centre is the off-white of the T's stem.
+      icons: ["256x256", "128x128", "64x64", "48x48", "32x32", "16x16"].map(
+        (size) => `${size} #f6f4eeff`,
+      ),
+    });
 
-  for (const [args, keys] of [
-    [["--help"], "ctrl+q"],
-    [["-x", "foo"], "ctrl+q"],
-    [["--version", "orvalis://x"], "ctrl+w"],
-  ]) {
-    const run = await runUntilShortcut(args, keys);
-    assert.deepEqual(
-      { code: run.code, stdout: run.stdout, info: run.info, menuBar: run.menuBar },
-      { code: 0, stdout: "", info: plain.info, menuBar: plain.menuBar },
-      args.join(" "),
-    );
-  }
-});
+    for (const [args, keys] of [
+      [["--help"], "ctrl+q"],
+      [["-x", "foo"], "ctrl+q"],
+      [["--version", "orvalis://x"], "ctrl+w"],
+    ]) {
+      const run = await runUntilShortcut(build.release, args, keys);
+      assert.deepEqual(
+        { code: run.code, stdout: run.stdout, info: run.info, menuBar: run.menuBar },
+        { code: 0, stdout: "", info: plain.info, menuBar: plain.menuBar },
+        args.join(" "),
+      );
+    }
+  });
+}
 
 test("without a display the app reports the failure and ends with status 101", async () => {
   const home = freshHome();

@@ -159,8 +159,8 @@ else
     ok "installed /usr/bin/orvalis shows a window titled \"Orvalis\" (WM_CLASS $shown)"
     check "window's WM_CLASS class matches StartupWMClass" \
       test "${shown#* }" = "$(desktop_key StartupWMClass)"
-    # The GTK 3 build hands the window its bitmap; the GTK 4 build names
-    # the icon, which only the installed theme files make a picture of.
+    # Both builds hand the window the bitmap the app carries (the GTK 4
+    # build also names the icon the installed theme files draw).
     check "window carries the application's icon (_NET_WM_ICON: ${icons:-none})" test -n "$icons"
   else
     fail "installed /usr/bin/orvalis shows a window titled \"Orvalis\""

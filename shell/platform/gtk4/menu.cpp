@@ -3,6 +3,8 @@
 #include <string>
 
 #include "core/menu_model.h"
+#include "core/window_icon.h"
+#include "icon.h"
 #include "webkitgtk/menu_actions.h"
 
 namespace orvalis::gtk4 {
@@ -11,9 +13,9 @@ namespace {
 void show_about(const Shell& shell) {
   const std::string name(shell.context.package.name);
   const std::string version(shell.context.package.version);
-  const std::string icon(shell.context.config.identifier);
-  gtk_show_about_dialog(shell.window, "program-name", name.c_str(), "version", version.c_str(), "logo-icon-name",
-                        icon.c_str(), nullptr);
+  GdkTexture* logo = icon_texture(shell.context.icon, kAboutLogoSize);
+  gtk_show_about_dialog(shell.window, "program-name", name.c_str(), "version", version.c_str(), "logo", logo, nullptr);
+  if (logo) g_object_unref(logo);
 }
 
 void minimize(GtkWindow* window) { gtk_window_minimize(window); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "first_paint.h"
+#include "icon.h"
 #include "menu_focus.h"
 #include "window_keys.h"
 
@@ -58,10 +59,12 @@ GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   gtk_window_set_deletable(window, spec.closable);
   // GTK 4 has no call for focus on map, refusing focus, the task bar, the
   // window's layer or all workspaces: those switches take no effect here.
-  // The icon is the one of the application id in the icon theme (the
-  // package installs it there).
+  // The icon theme's icon of the application id (the package installs it
+  // there), and the bitmap the app carries, which holds also where the
+  // theme has none.
   const std::string icon(shell.context.config.identifier);
   gtk_window_set_icon_name(window, icon.c_str());
+  show_icon(window, shell.context.icon);
   keep_keys_from_toolkit(window);
 
   // The sizes are those of the page: the minimum is a size request on the

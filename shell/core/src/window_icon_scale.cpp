@@ -1,4 +1,4 @@
-#include "packaging/icon_scale.h"
+#include "core/window_icon_scale.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace orvalis::packaging {
+namespace orvalis {
 namespace {
 
 // How much of one target pixel's span each source pixel covers, along one
@@ -70,4 +70,4 @@ WindowIcon scale_box(const WindowIcon& source, int size) {
   return target;
 }
 
-}  // namespace orvalis::packaging
+}  // namespace orvalis

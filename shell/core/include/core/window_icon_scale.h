@@ -1,9 +1,10 @@
-// Shrinks the window icon to the smaller launcher sizes.
+// Shrinks the app's icon to the smaller sizes a window and the icon theme
+// are handed.
 #pragma once
 
 #include "core/window_icon.h"
 
-namespace orvalis::packaging {
+namespace orvalis {
 
 // Box filter: every target pixel is the area-weighted mean of the source
 // pixels it covers, averaged with premultiplied alpha so that the transparent
@@ -13,4 +14,4 @@ namespace orvalis::packaging {
 // the bitmap the window uses.
 WindowIcon scale_box(const WindowIcon& source, int size);
 
-}  // namespace orvalis::packaging
+}  // namespace orvalis
