@@ -41,7 +41,8 @@ set(ORVALIS_DEB_DEPENDS_gtk3
 set(ORVALIS_DEB_DEPENDS_gtk4
     "libwebkitgtk-6.0-4 (>= 2.40.0)"
     "libjavascriptcoregtk-6.0-1 (>= 2.40.0)"
-    "libgtk-4-1 (>= 4.8.0)")
+    "libgtk-4-1 (>= 4.8.0)"
+    "libx11-6 (>= 2:1.7.0)")
 set(ORVALIS_DEB_DEPENDS_common
     "libsoup-3.0-0 (>= 3.0.0)"
     "libglib2.0-0 (>= 2.74.0)"

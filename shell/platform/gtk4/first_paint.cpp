@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/config_rules.h"
+#include "x11_background.h"
 
 namespace orvalis::gtk4 {
 namespace {
@@ -25,6 +26,7 @@ void show_page_background(GtkWindow* window, WebKitWebView* view, Rgb colour) {
   const GdkRGBA rgba = {static_cast<float>(colour.red / 255.0), static_cast<float>(colour.green / 255.0),
                         static_cast<float>(colour.blue / 255.0), 1.0F};
   webkit_web_view_set_background_color(view, &rgba);
+  paint_x11_background(window, colour);
 }
 
 }  // namespace orvalis::gtk4
