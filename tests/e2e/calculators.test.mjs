@@ -1,31 +1,15 @@
-// The two calculators on the real app with real key input: every step types
-// into a field as a user does, then the fields and figures must read as
-// listed. Each test opens its screen afresh; within a test the steps run in
-// order, each starting from what the one before left.
+// The two calculators on the real app with real key input, on each build:
+// every step clicks into a field and types into it at the window system, as
+// a user does, then the fields and figures must read as listed. Each test
+// opens its screen afresh; within a test the steps run in order, each
+// starting from what the one before left.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { isDeepStrictEqual } from "node:util";
-import { launchApp, waitFor } from "./lib/app.mjs";
-import {
-  field,
-  KEY,
-  metrics,
-  problems,
-  SELECT_ALL,
-  sidebarEntries,
-  typeKeys,
-  valueOf,
-  watchProblems,
-} from "../lib/page.mjs";
-
-let app;
-let entries;
-before(async () => {
-  app = await launchApp();
-  await watchProblems(app.session);
-  entries = await sidebarEntries(app.session);
-});
-after(async () => app?.close());
+import { after, before, describe, test } from "node:test";
+import { launchWithWindow } from "./lib/app.mjs";
+import { KEY, press, typed } from "./lib/keyboard.mjs";
+import { BUILDS } from "../lib/builds.mjs";
+import { fieldCss, metrics, openScreen, problems, watchProblems } from "../lib/page.mjs";
+import { clickElement } from "../lib/x11.mjs";
 
 const DEPOSIT = "Deposit amount";
 const HORIZON = "Horizon in months";
@@ -44,19 +28,19 @@ const DEPOSIT_STEPS = [
   {
     step: "deposit emptied",
     field: DEPOSIT,
-    keys: [SELECT_ALL, KEY.backspace],
+    keys: [KEY.selectAll, KEY.backspace],
     expect: deposits("0", "120", "$0.00", "$0"),
   },
   {
     step: "deposit 5 typed",
     field: DEPOSIT,
-    keys: [SELECT_ALL, "5"],
+    keys: [KEY.selectAll, ...typed("5")],
     expect: deposits("5", "120", "$21.66", "$2600"),
   },
   {
     step: "minus typed before the 5",
     field: DEPOSIT,
-    keys: [KEY.home, "-"],
+    keys: [KEY.home, ...typed("-")],
     expect: deposits("-5", "120", "$-21.66", "$-2600"),
   },
   // A lone "-" is no number: the field reads as empty, which is 0, and the
@@ -64,19 +48,19 @@ const DEPOSIT_STEPS = [
   {
     step: "-5 typed over the selection",
     field: DEPOSIT,
-    keys: [SELECT_ALL, "-5"],
+    keys: [KEY.selectAll, ...typed("-5")],
     expect: deposits("05", "120", "$21.66", "$2600"),
   },
   {
     step: "deposit 5 again",
     field: DEPOSIT,
-    keys: [SELECT_ALL, "5"],
+    keys: [KEY.selectAll, ...typed("5")],
     expect: deposits("5", "120", "$21.66", "$2600"),
   },
   {
     step: "horizon emptied",
     field: HORIZON,
-    keys: [SELECT_ALL, KEY.backspace],
+    keys: [KEY.selectAll, KEY.backspace],
     expect: deposits("5", "0", "$21.66", "$0"),
   },
 ];
@@ -98,105 +82,112 @@ const OPTIONS_STEPS = [
   {
     step: "underlying 270",
     field: UNDERLYING,
-    keys: [SELECT_ALL, "270"],
+    keys: [KEY.selectAll, ...typed("270")],
     expect: options("2.2", "270", "0.81%", "9.7%", "$267.80"),
   },
   {
     step: "underlying 285",
     field: UNDERLYING,
-    keys: [SELECT_ALL, "285"],
+    keys: [KEY.selectAll, ...typed("285")],
     expect: options("2.2", "285", "0.77%", "9.2%", "$282.80"),
   },
   {
     step: "underlying emptied",
     field: UNDERLYING,
-    keys: [SELECT_ALL, KEY.backspace],
+    keys: [KEY.selectAll, KEY.backspace],
     expect: options("2.2", "0", "Infinity%", "Infinity%", "$-2.20"),
   },
   {
     step: "both emptied",
     field: PREMIUM,
-    keys: [SELECT_ALL, KEY.backspace],
+    keys: [KEY.selectAll, KEY.backspace],
     expect: options("0", "0", "NaN%", "NaN%", "$0.00"),
   },
   {
     step: "underlying 275, premium empty",
     field: UNDERLYING,
-    keys: [SELECT_ALL, "275"],
+    keys: [KEY.selectAll, ...typed("275")],
     expect: options("0", "275", "0.00%", "0.0%", "$275.00"),
   },
   {
     step: "premium 0.01",
     field: PREMIUM,
-    keys: [SELECT_ALL, "0.01"],
+    keys: [KEY.selectAll, ...typed("0.01")],
     expect: options("0.01", "275", "0.00%", "0.0%", "$274.99"),
   },
   {
     step: "premium -0.01",
     field: PREMIUM,
-    keys: [KEY.home, "-"],
+    keys: [KEY.home, ...typed("-")],
     expect: options("-0.01", "275", "0.00%", "0.0%", "$275.01"),
   },
 ];
 
-// The two fields' texts and the metric tiles, as shown now.
-async function reading(fieldIds) {
-  const fields = {};
-  for (const [caption, element] of Object.entries(fieldIds))
-    fields[caption] = await valueOf(app.session, element);
-  return { fields, figures: await metrics(app.session) };
-}
-
-// Mounts the screen anew, whatever the tests before left: a visit to
-// another screen first, since a click on the active entry keeps the screen.
-async function openFresh(screenLabel) {
-  const elsewhere = screenLabel === "Dashboard" ? "Settings" : "Dashboard";
-  await app.session.click(entries.get(elsewhere));
-  await app.session.click(entries.get(screenLabel));
-}
-
-async function runSteps(screenLabel, steps) {
-  await openFresh(screenLabel);
-  const captions = Object.keys(steps[0].expect.fields);
-  const fieldIds = {};
-  for (const caption of captions) fieldIds[caption] = await field(app.session, caption);
-  for (const { step, field: caption, keys, expect } of steps) {
-    await typeKeys(app.session, fieldIds[caption], keys);
-    // The figures follow in the same render; the wait only absorbs the
-    // driver's delivery of the keys.
-    await waitFor(step, async () => isDeepStrictEqual(await reading(fieldIds), expect), 5000).catch(
-      () => {},
-    );
-    assert.deepEqual(await reading(fieldIds), expect, step);
-  }
-}
-
-test("Deposit Planner: typed deposits and horizons give the listed figures", async () => {
-  await runSteps("Deposit Planner", DEPOSIT_STEPS);
-});
-
-test("Options Chain Simulator: typed premiums and underlying prices give the listed figures", async () => {
-  await runSteps("Options Chain Simulator", OPTIONS_STEPS);
-});
-
-test("typed values stay on a click of the active entry and are gone after a visit elsewhere", async () => {
-  await openFresh("Options Chain Simulator");
-  const premium = await field(app.session, PREMIUM);
-  await typeKeys(app.session, premium, [SELECT_ALL, "0.01", KEY.home, "-"]);
-  await waitFor(
-    "the typed premium",
-    async () => (await valueOf(app.session, premium)) === "-0.01",
-    5000,
-  ).catch(() => {});
-  assert.equal(await valueOf(app.session, premium), "-0.01");
-  await app.session.click(entries.get("Options Chain Simulator"));
-  assert.equal(await valueOf(app.session, premium), "-0.01");
-  await app.session.click(entries.get("Deposit Planner"));
-  await app.session.click(entries.get("Options Chain Simulator"));
-  const fresh = {
-    [PREMIUM]: await field(app.session, PREMIUM),
-    [UNDERLYING]: await field(app.session, UNDERLYING),
+// The fields' texts, by caption, and the metric tiles, as shown now.
+async function reading(session, captions) {
+  const values = await session.execute(
+    "return arguments[0].map((css) => document.querySelector(css).value)",
+    [captions.map(fieldCss)],
+  );
+  return {
+    fields: Object.fromEntries(captions.map((caption, i) => [caption, values[i]])),
+    figures: await metrics(session),
   };
-  assert.deepEqual(await reading(fresh), OPTIONS_STEPS[0].expect);
-  assert.deepEqual(await problems(app.session), []);
-});
+}
+
+// Mounts screen `id` anew, whatever the tests before left: a visit to
+// another screen first, since a click on the active entry keeps the screen.
+async function openFresh(app, id) {
+  await openScreen(app, id === "dashboard" ? "settings" : "dashboard");
+  await openScreen(app, id);
+}
+
+// Clicks into the field `caption` and types `keys` there.
+async function typeInto(app, caption, keys) {
+  await clickElement(app, fieldCss(caption));
+  await press(app, ...keys);
+}
+
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    let app;
+    before(async () => {
+      app = await launchWithWindow({ binary: build.automation });
+      await watchProblems(app.session);
+    });
+    after(async () => app?.close());
+
+    // Each key is in the page, with the page's answer to it, once press
+    // returns: the reading is taken at once.
+    async function runSteps(id, steps) {
+      await openFresh(app, id);
+      const captions = Object.keys(steps[0].expect.fields);
+      for (const { step, field: caption, keys, expect } of steps) {
+        if (caption) await typeInto(app, caption, keys);
+        assert.deepEqual(await reading(app.session, captions), expect, step);
+      }
+    }
+
+    test("Deposit Planner: typed deposits and horizons give the listed figures", async () => {
+      await runSteps("deposits", DEPOSIT_STEPS);
+    });
+
+    test("Options Chain Simulator: typed premiums and underlying prices give the listed figures", async () => {
+      await runSteps("options-chain", OPTIONS_STEPS);
+    });
+
+    test("typed values stay on a click of the active entry and are gone after a visit elsewhere", async () => {
+      const captions = [PREMIUM, UNDERLYING];
+      const premium = async () => (await reading(app.session, captions)).fields[PREMIUM];
+      await openFresh(app, "options-chain");
+      await typeInto(app, PREMIUM, [KEY.selectAll, ...typed("0.01"), KEY.home, ...typed("-")]);
+      assert.equal(await premium(), "-0.01");
+      await openScreen(app, "options-chain");
+      assert.equal(await premium(), "-0.01");
+      await openScreen(app, "deposits");
+      await openScreen(app, "options-chain");
+      assert.deepEqual(await reading(app.session, captions), OPTIONS_STEPS[0].expect);
+      assert.deepEqual(await problems(app.session), []);
+    });
+  });
+}

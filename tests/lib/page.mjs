@@ -1,18 +1,9 @@
-// Working the app's page through WebDriver as a user does: sidebar clicks,
-// key input into fields, and a record of page errors and policy violations.
+// Working the app's page as a user does: sidebar clicks through the window
+// system, the page's fields and figures read through WebDriver, and a record
+// of page errors and policy violations.
 import { readScreen, SCREENS, screenById } from "./screens.mjs";
 import { ELEMENT, Session } from "./webdriver.mjs";
 import { clickElement } from "./x11.mjs";
-
-// WebDriver key codes. A modifier stays down until the end of the sendKeys
-// call that pressed it (WebKitWebDriver ignores the NULL key), so a chord
-// goes in a call of its own.
-export const KEY = {
-  backspace: "\uE003",
-  home: "\uE011",
-  control: "\uE009",
-};
-export const SELECT_ALL = KEY.control + "a";
 
 // Starts recording uncaught errors, unhandled rejections and content-security
 // violations of the page; the page lives for the whole session, so one call
@@ -69,6 +60,10 @@ export async function field(session, caption) {
   return element[ELEMENT];
 }
 
+// A labelled field of the current screen as a selector: each control
+// carries its caption as its aria-label.
+export const fieldCss = (caption) => `main.screen label > [aria-label="${caption}"]`;
+
 export const valueOf = (session, element) =>
   session.execute("return arguments[0].value", [Session.ref(element)]);
 
@@ -81,11 +76,6 @@ export const metrics = async (session) =>
          .map((m) => [m.querySelector("span").textContent, m.querySelector("strong").textContent])`,
     ),
   );
-
-// Sends each chunk as one key sequence, in order.
-export async function typeKeys(session, element, chunks) {
-  for (const chunk of chunks) await session.sendKeys(element, chunk);
-}
 
 // Starts a download the way the page's exports do: an anchor with a download
 // name on an object URL, clicked and revoked at once.

@@ -5,24 +5,46 @@
 import { pressKeys, waitFor } from "./app.mjs";
 
 // xdotool's names.
-export const KEY = { tab: "Tab", enter: "Return", space: "space" };
+export const KEY = {
+  tab: "Tab",
+  enter: "Return",
+  space: "space",
+  home: "Home",
+  backspace: "BackSpace",
+  selectAll: "ctrl+a",
+};
 
-// How many keys the page has had, counted from the first call in a document.
+// The keys that type `text` (digits, "-" and "."), one name each.
+const CHARACTER_KEYS = { "-": "minus", ".": "period" };
+export const typed = (text) => [...text].map((character) => CHARACTER_KEYS[character] ?? character);
+
+// How many keys the page has had, counted from the first call in a document:
+// the releases of keys other than modifiers. A release comes after the
+// key's own work, and it comes for every key, where the press of a
+// shortcut the window takes (Ctrl+A, the menu's Select All) never reaches
+// the page.
 const KEYS_HAD = `
   if (window.__keysHad === undefined) {
     window.__keysHad = 0;
-    addEventListener("keydown", () => (window.__keysHad += 1), true);
+    const modifiers = ["Control", "Shift", "Alt", "Meta", "AltGraph"];
+    addEventListener("keyup", (e) => modifiers.includes(e.key) || (window.__keysHad += 1), true);
   }
   return window.__keysHad;`;
 
-// Types `key` into the app's window and waits until the page has had it.
-// A key's own work (a Tab moving the focus, Enter pressing a button) is done
-// in the same turn of the page as its keydown, so once the count moves it
-// shows. `app` is { session, window }.
-export async function press({ session, window }, key) {
+// Types each of `keys` into the app's window in turn, and waits after each
+// until the page has had it. A key's own work (a Tab moving the focus, Enter
+// or Space pressing a button, a character entering a field and the page's
+// answer to its input event) is done in the page before its release is
+// dispatched, so once the count moves it shows. `app` is { session, window }.
+export async function press({ session, window }, ...keys) {
   const before = await session.execute(KEYS_HAD);
-  await pressKeys(window, key);
-  await waitFor(`the page to have ${key}`, async () => (await session.execute(KEYS_HAD)) > before);
+  for (const [index, key] of keys.entries()) {
+    await pressKeys(window, key);
+    await waitFor(
+      `the page to have ${key}`,
+      async () => (await session.execute(KEYS_HAD)) > before + index,
+    );
+  }
 }
 
 // An element as the user tells it apart: its tag and its name (aria-label,
