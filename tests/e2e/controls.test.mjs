@@ -1,17 +1,19 @@
-// Form controls as the stylesheet draws them, in the real app (WebKitGTK) as
-// in Chromium: a white field, the stylesheet's border and rounded corners,
-// and an arrow on selects. Screenshots of both engines, and the two side by
-// side, are kept under build/screenshots/.
+// Form controls as the stylesheet draws them, in the real app (WebKitGTK,
+// each build) as in Chromium: a white field, the stylesheet's border and
+// rounded corners, and an arrow on selects. Screenshots of both engines, and
+// the two side by side, are kept under build/screenshots/, the app's with
+// the build's name.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { after, before, describe, test } from "node:test";
 import { promisify } from "node:util";
 import { openApp, startHarness } from "../lib/chromium.mjs";
 import { launchApp, ROOT } from "./lib/app.mjs";
 import { paintedScreenshot } from "../lib/layout.mjs";
-import { shownScreen, sidebarEntries } from "../lib/page.mjs";
+import { BUILDS } from "../lib/builds.mjs";
+import { openScreen } from "../lib/page.mjs";
 import { decodePng, distance, hexOf, rgbOf } from "../lib/pixels.mjs";
 import { screenById } from "../lib/screens.mjs";
 
@@ -69,28 +71,23 @@ const EXPECTED = {
   arrow: [TEXT, EDGE],
 };
 
-let app;
 let harness;
 let chromium;
 before(async () => {
   fs.mkdirSync(SHOTS, { recursive: true });
-  app = await launchApp();
   harness = await startHarness();
   chromium = await openApp(harness);
 });
 after(async () => {
   await chromium?.close();
   await harness?.stop();
-  await app?.close();
 });
 
-// The screen `id` in the real app: its entry clicked, its screenshot once
-// the new frame is painted, and its controls.
-async function inWebKitGTK(id) {
+// The screen `id` in the real app `app`: its entry clicked, its screenshot
+// once the new frame is painted, and its controls.
+async function inWebKitGTK(app, id) {
   const { session } = app;
-  const screen = screenById(id);
-  await session.click((await sidebarEntries(session)).get(screen.label));
-  assert.equal((await shownScreen(session)).title, screen.title);
+  assert.equal((await openScreen(app, id)).title, screenById(id).title);
   return {
     png: await paintedScreenshot(session),
     controls: await session.execute(`return (${readControls})()`),
@@ -105,49 +102,59 @@ async function inChromium(id) {
   return { png: await page.screenshot(), controls: await page.evaluate(readControls) };
 }
 
-for (const id of ["risk", "options-chain"]) {
-  test(`${id}: every control is a white field with the stylesheet's border and corners, in WebKitGTK as in Chromium`, async () => {
-    const shown = { webkitgtk: await inWebKitGTK(id), chromium: await inChromium(id) };
-    for (const [engine, { png }] of Object.entries(shown)) {
-      fs.writeFileSync(path.join(SHOTS, `controls-${id}-${engine}.png`), png);
-    }
-    await run("convert", [
-      path.join(SHOTS, `controls-${id}-webkitgtk.png`),
-      path.join(SHOTS, `controls-${id}-chromium.png`),
-      "+append",
-      path.join(SHOTS, `controls-${id}.png`),
-    ]);
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    let app;
+    before(async () => (app = await launchApp({ binary: build.automation })));
+    after(async () => app?.close());
 
-    const captions = (engine) => shown[engine].controls.map((c) => `${c.tag} ${c.caption}`);
-    assert.deepEqual(captions("webkitgtk"), captions("chromium"));
-    assert.ok(shown.webkitgtk.controls.length >= 5, "the screen has its form");
+    for (const id of ["risk", "options-chain"]) {
+      test(`${id}: every control is a white field with the stylesheet's border and corners, in WebKitGTK as in Chromium`, async () => {
+        const shown = { webkitgtk: await inWebKitGTK(app, id), chromium: await inChromium(id) };
+        const shots = {
+          webkitgtk: path.join(SHOTS, `controls-${id}-webkitgtk-${build.name}.png`),
+          chromium: path.join(SHOTS, `controls-${id}-chromium.png`),
+        };
+        for (const [engine, { png }] of Object.entries(shown)) fs.writeFileSync(shots[engine], png);
+        await run("convert", [
+          shots.webkitgtk,
+          shots.chromium,
+          "+append",
+          path.join(SHOTS, `controls-${id}-${build.name}.png`),
+        ]);
 
-    const images = {
-      webkitgtk: await decodePng(shown.webkitgtk.png),
-      chromium: await decodePng(shown.chromium.png),
-    };
-    const problems = [];
-    shown.webkitgtk.controls.forEach((control, index) => {
-      const seen = {
-        webkitgtk: samples(images.webkitgtk, control),
-        chromium: samples(images.chromium, shown.chromium.controls[index]),
-      };
-      for (const [what, [colour, tolerance]] of Object.entries(EXPECTED)) {
-        if (!(what in seen.webkitgtk)) continue;
-        for (const engine of ["webkitgtk", "chromium"]) {
-          if (distance(seen[engine][what], colour) > tolerance) {
-            problems.push(
-              `${engine} ${control.tag} "${control.caption}" ${what} ${hexOf(seen[engine][what])}, want ${hexOf(colour)}`,
-            );
+        const captions = (engine) => shown[engine].controls.map((c) => `${c.tag} ${c.caption}`);
+        assert.deepEqual(captions("webkitgtk"), captions("chromium"));
+        assert.ok(shown.webkitgtk.controls.length >= 5, "the screen has its form");
+
+        const images = {
+          webkitgtk: await decodePng(shown.webkitgtk.png),
+          chromium: await decodePng(shown.chromium.png),
+        };
+        const problems = [];
+        shown.webkitgtk.controls.forEach((control, index) => {
+          const seen = {
+            webkitgtk: samples(images.webkitgtk, control),
+            chromium: samples(images.chromium, shown.chromium.controls[index]),
+          };
+          for (const [what, [colour, tolerance]] of Object.entries(EXPECTED)) {
+            if (!(what in seen.webkitgtk)) continue;
+            for (const engine of ["webkitgtk", "chromium"]) {
+              if (distance(seen[engine][what], colour) > tolerance) {
+                problems.push(
+                  `${engine} ${control.tag} "${control.caption}" ${what} ${hexOf(seen[engine][what])}, want ${hexOf(colour)}`,
+                );
+              }
+            }
+            if (distance(seen.webkitgtk[what], seen.chromium[what]) > tolerance) {
+              problems.push(
+                `${control.tag} "${control.caption}" ${what}: WebKitGTK ${hexOf(seen.webkitgtk[what])}, Chromium ${hexOf(seen.chromium[what])}`,
+              );
+            }
           }
-        }
-        if (distance(seen.webkitgtk[what], seen.chromium[what]) > tolerance) {
-          problems.push(
-            `${control.tag} "${control.caption}" ${what}: WebKitGTK ${hexOf(seen.webkitgtk[what])}, Chromium ${hexOf(seen.chromium[what])}`,
-          );
-        }
-      }
-    });
-    assert.deepEqual(problems, []);
+        });
+        assert.deepEqual(problems, []);
+      });
+    }
   });
 }
