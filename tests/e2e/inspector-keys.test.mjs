@@ -1,28 +1,32 @@
-// GTK's interactive inspector cannot be opened with its key bindings, even
-// where the desktop's settings allow them (org.gtk.Settings.Debug
+// GTK's interactive inspector cannot be opened with its key bindings, on
+// either build, even where the desktop's settings allow them (GTK 3's
+// org.gtk.Settings.Debug and GTK 4's org.gtk.gtk4.Settings.Debug
 // enable-inspector-keybinding, set here through GSettings' keyfile backend
-// in the app's own HOME). The keys are typed with xdotool into a field of
-// the page; a letter typed after them reaches the field only once GTK has
-// handled the keys before it, and then no second window may be shown.
+// in the program's own HOME; GTK 4's default allows them too). The keys are
+// typed with xdotool into a field of the page; a letter typed after them
+// reaches the field only once GTK has handled the keys before it, and then
+// no second window may be shown.
 //
-// The control: a plain GTK window under the very same set-up (the same
-// backend, the file written after it started, the same keys) does open the
-// inspector, so the app's one window is not a setting that never took.
+// The control: a plain window of the same GTK under the very same set-up
+// (the same backend, the file written after it started, the same keys) does
+// open the inspector, so the app's one window is not a setting that never
+// took. GTK 4 opens the inspector, and the warning before it, as untitled
+// windows, so windows are counted whatever their title.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { after, before, test } from "node:test";
+import { after, before, describe, test } from "node:test";
 import {
-  appWindow,
   freshHome,
-  launchApp,
+  launchWithWindow,
   pressKeys,
   visibleWindows,
   waitFor,
   windowPid,
 } from "./lib/app.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 import { within } from "../lib/wait.mjs";
 import { Session } from "../lib/webdriver.mjs";
 import { xdotool } from "../lib/x11.mjs";
@@ -31,31 +35,30 @@ const PLAIN_WINDOW = path.join(path.dirname(fileURLToPath(import.meta.url)), "li
 const INSPECTOR_KEYS = ["ctrl+shift+i", "ctrl+shift+d"];
 const SETTINGS_ENV = { GSETTINGS_BACKEND: "keyfile" };
 
-let app;
-let window;
-before(async () => {
-  app = await launchApp({ env: SETTINGS_ENV });
-  window = await appWindow();
-});
-after(async () => app?.close());
+// Each build's GTK as GObject introspection names it, and the path of its
+// debug settings.
+const GTK = {
+  gtk3: { version: "3.0", debugSettings: "org/gtk/settings/debug" },
+  gtk4: { version: "4.0", debugSettings: "org/gtk/gtk4/settings/debug" },
+};
 
 // The keyfile backend reads the file the HOME holds; it is written after
 // the program started, before the keys are pressed, and picked up when GTK
 // looks the setting up.
-function allowInspectorKeys(home) {
+function allowInspectorKeys(home, gtk) {
   const folder = path.join(home, ".config/glib-2.0/settings");
   fs.mkdirSync(folder, { recursive: true });
   fs.writeFileSync(
     path.join(folder, "keyfile"),
-    "[org/gtk/settings/debug]\nenable-inspector-keybinding=true\ninspector-warning=false\n",
+    `[${gtk.debugSettings}]\nenable-inspector-keybinding=true\ninspector-warning=false\n`,
   );
 }
 
-// A plain GTK window in a HOME of its own, under the same settings.
-async function startPlainWindow() {
+// A plain window of `gtk` in a HOME of its own, under the same settings.
+async function startPlainWindow(gtk) {
   const home = freshHome();
   const title = `orvalis-plain-${process.pid}`;
-  const child = spawn("/usr/bin/python3", [PLAIN_WINDOW, title], {
+  const child = spawn("/usr/bin/python3", [PLAIN_WINDOW, title, gtk.version], {
     env: { ...home.env, ...SETTINGS_ENV },
     stdio: ["ignore", "pipe", "inherit"],
   });
@@ -76,40 +79,51 @@ async function startPlainWindow() {
   };
 }
 
-test("control: the same set-up opens GTK's inspector from a plain GTK window", async () => {
-  for (const keys of INSPECTOR_KEYS) {
-    const plain = await startPlainWindow();
-    try {
-      allowInspectorKeys(plain.home);
-      await pressKeys(plain.window, keys);
-      await waitFor(
-        `the inspector beside the plain window after ${keys}`,
-        async () => (await visibleWindows(plain.pid)).length === 2,
-      );
-    } finally {
-      await plain.stop();
-    }
-  }
-});
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    const gtk = GTK[build.name];
+    let app;
+    before(async () => {
+      app = await launchWithWindow({ binary: build.automation, env: SETTINGS_ENV });
+    });
+    after(async () => app?.close());
 
-test("Ctrl+Shift+I and Ctrl+Shift+D open no inspector", async () => {
-  allowInspectorKeys(app.home);
-  const pid = await windowPid(window);
-  const field = await app.session.execute(
-    `const input = document.createElement("input");
-     input.id = "test-inspector-keys";
-     document.body.prepend(input);
-     input.focus();
-     return input;`,
-  );
-  const ref = Session.ref(Object.values(field)[0]);
-  for (const keys of INSPECTOR_KEYS) {
-    const letter = keys.at(-1);
-    await pressKeys(window, keys, letter);
-    await waitFor(`"${letter}" after ${keys}`, async () =>
-      (await app.session.execute("return arguments[0].value", [ref])).endsWith(letter),
-    );
-    assert.equal((await visibleWindows(pid)).length, 1, keys);
-  }
-  await app.session.execute("document.getElementById('test-inspector-keys').remove();");
-});
+    test(`control: the same set-up opens GTK ${gtk.version}'s inspector from a plain window`, async () => {
+      for (const keys of INSPECTOR_KEYS) {
+        const plain = await startPlainWindow(gtk);
+        try {
+          allowInspectorKeys(plain.home, gtk);
+          await pressKeys(plain.window, keys);
+          await waitFor(
+            `the inspector beside the plain window after ${keys}`,
+            async () => (await visibleWindows(plain.pid)).length > 1,
+          );
+        } finally {
+          await plain.stop();
+        }
+      }
+    });
+
+    test("Ctrl+Shift+I and Ctrl+Shift+D open no inspector", async () => {
+      allowInspectorKeys(app.home, gtk);
+      const pid = await windowPid(app.window);
+      const field = await app.session.execute(
+        `const input = document.createElement("input");
+         input.id = "test-inspector-keys";
+         document.body.prepend(input);
+         input.focus();
+         return input;`,
+      );
+      const ref = Session.ref(Object.values(field)[0]);
+      for (const keys of INSPECTOR_KEYS) {
+        const letter = keys.at(-1);
+        await pressKeys(app.window, keys, letter);
+        await waitFor(`"${letter}" after ${keys}`, async () =>
+          (await app.session.execute("return arguments[0].value", [ref])).endsWith(letter),
+        );
+        assert.equal((await visibleWindows(pid)).length, 1, keys);
+      }
+      await app.session.execute("document.getElementById('test-inspector-keys').remove();");
+    });
+  });
+}

@@ -145,17 +145,11 @@ export async function minimumSize(windowId) {
   return match ? { width: Number(match[1]), height: Number(match[2]) } : undefined;
 }
 
-// The visible windows of process `pid` (none when xdotool finds none); all
-// the conditions must hold (--all), not any one of them.
+// The visible windows of process `pid` (none when xdotool finds none),
+// titled or not: GTK 4's inspector and its warning open untitled.
 export async function visibleWindows(pid) {
-  const { stdout } = await run("xdotool", [
-    "search",
-    "--all",
-    "--onlyvisible",
-    "--pid",
-    String(pid),
-    "--name",
-    ".",
-  ]).catch((error) => error);
+  const { stdout } = await run("xdotool", ["search", "--onlyvisible", "--pid", String(pid)]).catch(
+    (error) => error,
+  );
   return (stdout ?? "").trim().split("\n").filter(Boolean);
 }
