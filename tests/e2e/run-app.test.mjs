@@ -1,12 +1,15 @@
 // `make run` without a display: the app on a virtual one, and the virtual
-// session's own services kept off the console.
+// session's own services kept off the console, for the release build of
+// each toolkit (tools/run-app.sh takes the build to run; make's TOOLKIT
+// picking it is make-run.test.mjs's).
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { randomUUID } from "node:crypto";
-import { test } from "node:test";
-import { RELEASE_BINARY, ROOT } from "./lib/app.mjs";
+import { describe, test } from "node:test";
+import { ROOT } from "./lib/app.mjs";
+import { BUILDS } from "../lib/builds.mjs";
 import { within } from "../lib/wait.mjs";
 
 const SCRIPT = path.join(ROOT, "tools/run-app.sh");
@@ -34,6 +37,15 @@ function commandLine(pid) {
   }
 }
 
+// The file process `pid` runs, or nothing once it has ended.
+function executable(pid) {
+  try {
+    return fs.readlinkSync(`/proc/${pid}/exe`);
+  } catch {
+    return undefined;
+  }
+}
+
 // Reads `probe` until `done` holds of it or ten seconds pass; the last reading.
 async function settle(probe, done) {
   const deadline = Date.now() + 10_000;
@@ -47,8 +59,7 @@ async function settle(probe, done) {
 
 // Starts the script with no display at all and collects what it prints;
 // `ready` settles once it says the app is running, or when it ends first.
-// `binary` stands in for the app.
-function startWithoutDisplay(env, binary = RELEASE_BINARY) {
+function startWithoutDisplay(env, binary) {
   const noDisplay = { ...process.env, ...env };
   delete noDisplay.DISPLAY;
   delete noDisplay.WAYLAND_DISPLAY;
@@ -71,44 +82,54 @@ function startWithoutDisplay(env, binary = RELEASE_BINARY) {
   return { child, ready, ended, console: () => output };
 }
 
-test("on a virtual display the session services write to a log file, the app to the console", async () => {
-  // GLib's debug output on: every GLib program of the session then talks,
-  // the services as much as the app.
-  const mark = `ORVALIS_RUN_MARK=${randomUUID()}`;
-  const run = startWithoutDisplay({
-    G_MESSAGES_DEBUG: "all",
-    ORVALIS_RUN_MARK: mark.split("=")[1],
-  });
-  try {
-    await run.ready;
-  } finally {
-    // Ctrl+C in a terminal: SIGINT to the script's process group.
-    process.kill(-run.child.pid, "SIGINT");
-    await run.ended;
-  }
-  // The sandboxed engine processes end with their parent, a moment after it.
-  const left = await settle(
-    () => processesMarked(mark),
-    (pids) => pids.length === 0,
-  );
-  assert.deepEqual(left.map(commandLine), [], "nothing the script started outlives it");
-  const printed = run.console();
-  const logPath = printed.match(/session services' messages go to (\S+)/)?.[1];
-  assert.ok(logPath, `the script names the log file:\n${printed}`);
-  const log = fs.readFileSync(logPath, "utf8");
+for (const build of BUILDS) {
+  describe(build.toolkit, () => {
+    test("on a virtual display the session services write to a log file, the app to the console", async () => {
+      // GLib's debug output on: every GLib program of the session then talks,
+      // the services as much as the app.
+      const mark = `ORVALIS_RUN_MARK=${randomUUID()}`;
+      const run = startWithoutDisplay(
+        {
+          G_MESSAGES_DEBUG: "all",
+          ORVALIS_RUN_MARK: mark.split("=")[1],
+        },
+        build.release,
+      );
+      let ran;
+      try {
+        await run.ready;
+        ran = processesMarked(mark).map(executable);
+      } finally {
+        // Ctrl+C in a terminal: SIGINT to the script's process group.
+        process.kill(-run.child.pid, "SIGINT");
+        await run.ended;
+      }
+      // The sandboxed engine processes end with their parent, a moment after it.
+      const left = await settle(
+        () => processesMarked(mark),
+        (pids) => pids.length === 0,
+      );
+      assert.deepEqual(left.map(commandLine), [], "nothing the script started outlives it");
+      assert.ok(ran.includes(fs.realpathSync(build.release)), `${build.release} ran: ${ran}`);
+      const printed = run.console();
+      const logPath = printed.match(/session services' messages go to (\S+)/)?.[1];
+      assert.ok(logPath, `the script names the log file:\n${printed}`);
+      const log = fs.readFileSync(logPath, "utf8");
 
-  // The bus daemon and what it activates (portal, accessibility registry).
-  for (const service of [/dbus-daemon\[/, /xdg-desktop-portal/, /SpiRegistry|at-spi/]) {
-    assert.match(log, service, `the log holds ${service}`);
-    assert.doesNotMatch(printed, service, `the console does not show ${service}`);
-  }
-  assert.match(
-    printed,
-    /\(io\.orvalis\.Orvalis:\d+\): /,
-    "the app's own messages stay on the console",
-  );
-  assert.match(printed, /screenshot of the window: \S+run\.png/);
-});
+      // The bus daemon and what it activates (portal, accessibility registry).
+      for (const service of [/dbus-daemon\[/, /xdg-desktop-portal/, /SpiRegistry|at-spi/]) {
+        assert.match(log, service, `the log holds ${service}`);
+        assert.doesNotMatch(printed, service, `the console does not show ${service}`);
+      }
+      assert.match(
+        printed,
+        /\(io\.orvalis\.Orvalis:\d+\): /,
+        "the app's own messages stay on the console",
+      );
+      assert.match(printed, /screenshot of the window: \S+run\.png/);
+    });
+  });
+}
 
 // A window titled as the app's that never shows a page (an empty GTK
 // window stands in for the app): the script must not say the app runs.
