@@ -79,7 +79,12 @@ function startWithoutDisplay(env, binary) {
       reject(new Error(`run.sh ended (${code}) before the app ran:\n${output}`)),
     );
   });
-  return { child, ready, ended, console: () => output };
+  // Ctrl+C in a terminal: SIGINT to the script's process group, while the
+  // script still runs (a group that has ended is no longer there).
+  const interrupt = () => {
+    if (child.exitCode === null && child.signalCode === null) process.kill(-child.pid, "SIGINT");
+  };
+  return { child, ready, ended, interrupt, console: () => output };
 }
 
 for (const build of BUILDS) {
@@ -100,8 +105,7 @@ for (const build of BUILDS) {
         await run.ready;
         ran = processesMarked(mark).map(executable);
       } finally {
-        // Ctrl+C in a terminal: SIGINT to the script's process group.
-        process.kill(-run.child.pid, "SIGINT");
+        run.interrupt();
         await run.ended;
       }
       // The sandboxed engine processes end with their parent, a moment after it.
@@ -142,8 +146,7 @@ test("a window that shows no page: the script says so, stops everything and ends
     ({ code } = await within(run.ended, "run-app.sh to give up on the page", 120_000));
   } finally {
     // A script that waits on is stopped as Ctrl+C would.
-    if (run.child.exitCode === null && run.child.signalCode === null)
-      process.kill(-run.child.pid, "SIGINT");
+    run.interrupt();
   }
   const printed = run.console();
   assert.notEqual(code, 0, printed);
