@@ -4,10 +4,10 @@
 // opens its screen afresh; within a test the steps run in order, each
 // starting from what the one before left.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { before, test } from "node:test";
 import { launchWithWindow } from "./lib/app.mjs";
 import { KEY, press, typed } from "./lib/keyboard.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { fieldCss, metrics, openScreen, problems, watchProblems } from "../lib/page.mjs";
 import { clickElement } from "../lib/x11.mjs";
 
@@ -148,14 +148,10 @@ async function typeInto(app, caption, keys) {
   await press(app, ...keys);
 }
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    let app;
-    before(async () => {
-      app = await launchWithWindow({ binary: build.automation });
-      await watchProblems(app.session);
-    });
-    after(async () => app?.close());
+forEachBuild(
+  (build) => launchWithWindow({ binary: build.automation }),
+  (build, app) => {
+    before(() => watchProblems(app.session));
 
     // Each key is in the page, with the page's answer to it, once press
     // returns: the reading is taken at once.
@@ -189,5 +185,5 @@ for (const build of BUILDS) {
       assert.deepEqual(await reading(app.session, captions), OPTIONS_STEPS[0].expect);
       assert.deepEqual(await problems(app.session), []);
     });
-  });
-}
+  },
+);

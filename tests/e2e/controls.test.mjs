@@ -7,12 +7,12 @@ import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
-import { after, before, describe, test } from "node:test";
+import { after, before, test } from "node:test";
 import { promisify } from "node:util";
 import { openApp, startHarness } from "../lib/chromium.mjs";
 import { launchApp, ROOT } from "./lib/app.mjs";
 import { paintedScreenshot } from "../lib/layout.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { openScreen } from "../lib/page.mjs";
 import { decodePng, distance, hexOf, rgbOf } from "../lib/pixels.mjs";
 import { screenById } from "../lib/screens.mjs";
@@ -102,12 +102,9 @@ async function inChromium(id) {
   return { png: await page.screenshot(), controls: await page.evaluate(readControls) };
 }
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
-    let app;
-    before(async () => (app = await launchApp({ binary: build.automation })));
-    after(async () => app?.close());
-
+forEachBuild(
+  (build) => launchApp({ binary: build.automation }),
+  (build, app) => {
     for (const id of ["risk", "options-chain"]) {
       test(`${id}: every control is a white field with the stylesheet's border and corners, in WebKitGTK as in Chromium`, async () => {
         const shown = { webkitgtk: await inWebKitGTK(app, id), chromium: await inChromium(id) };
@@ -156,5 +153,5 @@ for (const build of BUILDS) {
         assert.deepEqual(problems, []);
       });
     }
-  });
-}
+  },
+);

@@ -17,7 +17,7 @@ import { spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { after, before, describe, test } from "node:test";
+import { test } from "node:test";
 import {
   freshHome,
   launchWithWindow,
@@ -26,7 +26,7 @@ import {
   waitFor,
   windowPid,
 } from "./lib/app.mjs";
-import { BUILDS } from "../lib/builds.mjs";
+import { forEachBuild } from "../lib/builds.mjs";
 import { within } from "../lib/wait.mjs";
 import { Session } from "../lib/webdriver.mjs";
 import { xdotool } from "../lib/x11.mjs";
@@ -79,14 +79,10 @@ async function startPlainWindow(gtk) {
   };
 }
 
-for (const build of BUILDS) {
-  describe(build.toolkit, () => {
+forEachBuild(
+  (build) => launchWithWindow({ binary: build.automation, env: SETTINGS_ENV }),
+  (build, app) => {
     const gtk = GTK[build.name];
-    let app;
-    before(async () => {
-      app = await launchWithWindow({ binary: build.automation, env: SETTINGS_ENV });
-    });
-    after(async () => app?.close());
 
     test(`control: the same set-up opens GTK ${gtk.version}'s inspector from a plain window`, async () => {
       for (const keys of INSPECTOR_KEYS) {
@@ -125,5 +121,5 @@ for (const build of BUILDS) {
       }
       await app.session.execute("document.getElementById('test-inspector-keys').remove();");
     });
-  });
-}
+  },
+);
