@@ -7,8 +7,8 @@
 #include "core/config_rules.h"
 #include "emoji.h"
 #include "inspector_keys.h"
-#include "menu.h"
 #include "platform/platform.h"
+#include "webkitgtk/application_menu.h"
 #include "webkitgtk/automation.h"
 #include "webkitgtk/desktop_settings.h"
 #include "webkitgtk/environment.h"
@@ -16,6 +16,7 @@
 #include "webkitgtk/termination_signals.h"
 #include "webkitgtk/web_view.h"
 #include "window.h"
+#include "window_operations.h"
 
 namespace orvalis::platform {
 namespace {
@@ -35,12 +36,14 @@ void open_main_window(Shell& shell) {
   shell.view = webkitgtk::create_web_view(web_context, shell);
   g_object_unref(web_context);  // the view holds it
   shell.window = gtk3::create_main_window(shell, shell.view);
-  gtk3::install_page_actions(shell, shell.window);
+  webkitgtk::install_page_actions(shell, gtk3::window_operations(), shell.window);
   g_signal_connect(shell.window, "destroy", G_CALLBACK(on_window_destroyed), &shell);
   webkitgtk::close_on_automation_request(shell.view, shell.window, destroy_window);
 }
 
-void on_startup(GApplication*, gpointer user_data) { gtk3::install_menu(*static_cast<Shell*>(user_data)); }
+void on_startup(GApplication*, gpointer user_data) {
+  webkitgtk::install_menu(*static_cast<Shell*>(user_data), gtk3::window_operations());
+}
 
 // A second activation (the desktop asking again) shows the existing window.
 void on_activate(GApplication*, gpointer user_data) {

@@ -16,6 +16,11 @@ void edit(const Shell& shell, const char* command) {
   if (shell.view) webkit_web_view_execute_editing_command(shell.view, command);
 }
 
+void toggle_maximized(GtkWindow* window) {
+  if (gtk_window_is_maximized(window)) gtk_window_unmaximize(window);
+  else gtk_window_maximize(window);
+}
+
 void perform(const ActionTarget& target) {
   Shell& shell = *target.shell;
   const WindowOperations& toolkit = *target.operations;
@@ -28,13 +33,13 @@ void perform(const ActionTarget& target) {
       if (window) toolkit.minimize(window);
       return;
     case MenuRole::CloseWindow:
-      if (window) toolkit.close(window);
+      if (window) gtk_window_close(window);
       return;
     case MenuRole::ToggleFullScreen:
       if (window) toolkit.toggle_full_screen(window);
       return;
     case MenuRole::Zoom:
-      if (window) toolkit.toggle_maximized(window);
+      if (window) toggle_maximized(window);
       return;
     case MenuRole::Undo: edit(shell, WEBKIT_EDITING_COMMAND_UNDO); return;
     case MenuRole::Redo: edit(shell, WEBKIT_EDITING_COMMAND_REDO); return;

@@ -1,7 +1,8 @@
 // The application menu of the core's model (core/menu_model.h) as GIO
 // sees it: the menu bar, the actions behind its items and their
-// shortcuts. The toolkit layer puts them on its application and window and
-// supplies the few window calls that only it can make.
+// shortcuts. application_menu.h puts them on the application and the
+// window; the toolkit layer supplies the few window calls that GTK 3 and
+// GTK 4 make differently.
 #pragma once
 
 #include <string>
@@ -13,14 +14,14 @@
 
 namespace orvalis::webkitgtk {
 
-// The toolkit's calls behind the window items, made on the window `main`
-// while it exists.
+// The toolkit's calls behind the window items that GTK 3 and GTK 4 name or
+// shape differently (the about dialog's logo is a pixbuf in one, an icon
+// name in the other), made on the window `main` while it exists. Closing
+// and maximizing are the same calls in both and are made here.
 struct WindowOperations {
   void (*show_about)(const Shell& shell);
   void (*minimize)(GtkWindow* window);
-  void (*close)(GtkWindow* window);
   void (*toggle_full_screen)(GtkWindow* window);
-  void (*toggle_maximized)(GtkWindow* window);
 };
 
 // GtkApplication publishes its own actions ("app.") on the session bus;
