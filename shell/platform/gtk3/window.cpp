@@ -1,10 +1,10 @@
 #include "window.h"
 
 #include <cmath>
-#include <string>
 
 #include "first_paint.h"
 #include "icon.h"
+#include "webkitgtk/main_window.h"
 
 namespace orvalis::gtk3 {
 namespace {
@@ -42,15 +42,10 @@ int menu_bar_height(GtkWidget* window) {
 
 GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   const WindowSpec& spec = shell.main_window();
-  GtkWidget* widget = gtk_application_window_new(shell.app);
-  GtkWindow* window = GTK_WINDOW(widget);
-  const std::string title(spec.title);
-  gtk_window_set_title(window, title.c_str());
-  gtk_window_set_resizable(window, spec.resizable);
-  gtk_window_set_decorated(window, spec.decorations);
+  GtkWindow* window = webkitgtk::new_main_window(shell);
+  GtkWidget* widget = GTK_WIDGET(window);
   gtk_window_set_focus_on_map(window, spec.focus);
   gtk_window_set_accept_focus(window, spec.focusable);
-  gtk_window_set_deletable(window, spec.closable);
   gtk_window_set_skip_taskbar_hint(window, spec.skip_taskbar);
   gtk_window_set_keep_above(window, spec.always_on_top);
   gtk_window_set_keep_below(window, spec.always_on_bottom);

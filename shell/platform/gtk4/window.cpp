@@ -6,6 +6,7 @@
 #include "first_paint.h"
 #include "icon.h"
 #include "menu_focus.h"
+#include "webkitgtk/main_window.h"
 #include "window_keys.h"
 
 namespace orvalis::gtk4 {
@@ -49,14 +50,8 @@ int height_above_view(GtkWidget* window) {
 
 GtkWindow* create_main_window(Shell& shell, WebKitWebView* view) {
   const WindowSpec& spec = shell.main_window();
-  GtkWidget* widget = gtk_application_window_new(shell.app);
-  GtkWindow* window = GTK_WINDOW(widget);
-  gtk_application_window_set_show_menubar(GTK_APPLICATION_WINDOW(widget), TRUE);
-  const std::string title(spec.title);
-  gtk_window_set_title(window, title.c_str());
-  gtk_window_set_resizable(window, spec.resizable);
-  gtk_window_set_decorated(window, spec.decorations);
-  gtk_window_set_deletable(window, spec.closable);
+  GtkWindow* window = webkitgtk::new_main_window(shell);
+  GtkWidget* widget = GTK_WIDGET(window);
   // GTK 4 has no call for focus on map, refusing focus, the task bar, the
   // window's layer or all workspaces: those switches take no effect here.
   // The icon theme's icon of the application id (the package installs it

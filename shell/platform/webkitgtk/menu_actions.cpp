@@ -21,6 +21,11 @@ void toggle_maximized(GtkWindow* window) {
   else gtk_window_maximize(window);
 }
 
+void toggle_full_screen(const WindowOperations& toolkit, GtkWindow* window) {
+  if (toolkit.is_full_screen(window)) gtk_window_unfullscreen(window);
+  else gtk_window_fullscreen(window);
+}
+
 void perform(const ActionTarget& target) {
   Shell& shell = *target.shell;
   const WindowOperations& toolkit = *target.operations;
@@ -36,7 +41,7 @@ void perform(const ActionTarget& target) {
       if (window) gtk_window_close(window);
       return;
     case MenuRole::ToggleFullScreen:
-      if (window) toolkit.toggle_full_screen(window);
+      if (window) toggle_full_screen(toolkit, window);
       return;
     case MenuRole::Zoom:
       if (window) toggle_maximized(window);

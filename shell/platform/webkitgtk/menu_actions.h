@@ -16,12 +16,13 @@ namespace orvalis::webkitgtk {
 
 // The toolkit's calls behind the window items that GTK 3 and GTK 4 name or
 // shape differently (the about dialog's logo is a pixbuf in one, an icon
-// name in the other), made on the window `main` while it exists. Closing
-// and maximizing are the same calls in both and are made here.
+// name in the other), made on the window `main` while it exists. Closing,
+// maximizing and going in and out of full screen are the same calls in
+// both and are made here.
 struct WindowOperations {
   void (*show_about)(const Shell& shell);
   void (*minimize)(GtkWindow* window);
-  void (*toggle_full_screen)(GtkWindow* window);
+  gboolean (*is_full_screen)(GtkWindow* window);
 };
 
 // GtkApplication publishes its own actions ("app.") on the session bus;

@@ -1,8 +1,9 @@
 // Everything the engine's and the toolkit's callbacks of one running
-// application need. Owned by the stack frame of platform::run and handed to
-// signal handlers as user data; it outlives the event loop and so every
-// callback. The application and the window are named by the types GTK 3
-// and GTK 4 share; only the toolkit layer calls the toolkit on them.
+// application need. Owned by the stack frame of run_application
+// (application.h) and handed to signal handlers as user data; it outlives
+// the event loop and so every callback. The application and the window
+// are named by the types GTK 3 and GTK 4 share; the calls in which the two
+// differ are the toolkit layer's.
 #pragma once
 
 #include <memory>
