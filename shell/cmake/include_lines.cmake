@@ -28,3 +28,35 @@ macro(split_include_entry entry file_var form_var header_var)
   set(${form_var} "${CMAKE_MATCH_2}")
   set(${header_var} "${CMAKE_MATCH_3}")
 endmacro()
+
+# check_include_rule(<allows> <rule> <file>...)
+#
+# Fails, naming <rule> and every line refused, when an #include line of the
+# files is not allowed: the function <allows>, called as
+# <allows>(<out-var> <file> <form> <header>) for each quoted or angled
+# line, sets <out-var> to whether the layer's rule allows it; a line of
+# another form (a macro) is always refused, since no rule can tell what it
+# names. What each layer allows is its own; reading and reporting is here.
+function(check_include_rule allows rule)
+  # A refused line is shown as written: its header between the form's marks.
+  set(opening_quoted "\"")
+  set(closing_quoted "\"")
+  set(opening_angled "<")
+  set(closing_angled ">")
+  include_lines(entries ${ARGN})
+  set(violations "")
+  foreach(entry IN LISTS entries)
+    split_include_entry("${entry}" file form header)
+    set(allowed FALSE)
+    if(form STREQUAL "quoted" OR form STREQUAL "angled")
+      cmake_language(CALL ${allows} allowed "${file}" "${form}" "${header}")
+    endif()
+    if(NOT allowed)
+      list(APPEND violations "${file}: ${opening_${form}}${header}${closing_${form}}")
+    endif()
+  endforeach()
+  if(violations)
+    list(JOIN violations "\n  " text)
+    message(FATAL_ERROR "${rule}:\n  ${text}")
+  endif()
+endfunction()

@@ -11,37 +11,27 @@ set(engine_headers webkit2/webkit2.h webkit/webkit.h)
 
 include("${CMAKE_CURRENT_LIST_DIR}/../../cmake/include_lines.cmake")
 
-file(GLOB files "${LAYER_DIR}/*.h" "${LAYER_DIR}/*.cpp")
-include_lines(entries ${files})
-set(violations "")
-foreach(entry IN LISTS entries)
-  split_include_entry("${entry}" file form header)
+function(engine_layer_allows out file form header)
   get_filename_component(name "${file}" NAME)
   if(form STREQUAL "quoted")
-    if(header MATCHES "^core/[A-Za-z0-9_]+\\.h$" AND EXISTS "${CORE_INCLUDE_DIR}/${header}")
-      # The core's.
-    elseif(header MATCHES "^[A-Za-z0-9_]+\\.h$" AND EXISTS "${LAYER_DIR}/${header}")
-      # The layer's own.
-    else()
-      list(APPEND violations "${file}: \"${header}\"")
-    endif()
-  elseif(form STREQUAL "angled")
-    list(FIND library_headers "${header}" library)
-    list(FIND engine_headers "${header}" engine)
-    if(header MATCHES "^[a-z_]+$" OR NOT library EQUAL -1)
-      # A standard library header (no extension), GLib's or libsoup's.
-    elseif(NOT engine EQUAL -1 AND name STREQUAL "compat.h")
-      # The engine, in its one place.
-    else()
-      list(APPEND violations "${file}: <${header}>")
+    # The core's, or the layer's own.
+    if((header MATCHES "^core/[A-Za-z0-9_]+\\.h$" AND EXISTS "${CORE_INCLUDE_DIR}/${header}")
+       OR (header MATCHES "^[A-Za-z0-9_]+\\.h$" AND EXISTS "${LAYER_DIR}/${header}"))
+      set(${out} TRUE PARENT_SCOPE)
     endif()
   else()
-    list(APPEND violations "${file}: ${header}")
+    list(FIND library_headers "${header}" library)
+    list(FIND engine_headers "${header}" engine)
+    # A standard library header (no extension), GLib's or libsoup's; the
+    # engine in its one place.
+    if(header MATCHES "^[a-z_]+$" OR NOT library EQUAL -1 OR (NOT engine EQUAL -1 AND name STREQUAL "compat.h"))
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
   endif()
-endforeach()
+endfunction()
 
-if(violations)
-  list(JOIN violations "\n  " text)
-  message(FATAL_ERROR "The engine layer includes what is not its own, the core's, the standard library's, "
-                      "GLib's or libsoup's (the engine only through compat.h):\n  ${text}")
-endif()
+file(GLOB files "${LAYER_DIR}/*.h" "${LAYER_DIR}/*.cpp")
+check_include_rule(
+  engine_layer_allows
+  "The engine layer includes what is not its own, the core's, the standard library's, GLib's or libsoup's (the engine only through compat.h)"
+  ${files})
