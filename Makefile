@@ -160,12 +160,15 @@ test-fuzz-smoke: fuzz-build
 	tools/fuzz.sh build/fuzz 5
 
 # The core unit tests under ASan + UBSan, then the end-to-end tour on an
-# ASan automation build; a leak in our own code fails (tools/lsan.supp).
+# ASan automation build of each toolkit; a leak in our own code fails
+# (tools/lsan.supp).
 test-asan: dist/index.html
 	$(call build-preset,asan)
 	cd shell && ctest --preset asan
 	$(call build-preset,asan-automation,orvalis)
-	tools/asan-e2e.sh build/asan-automation/orvalis tests/e2e/offline.test.mjs
+	tools/asan-e2e.sh gtk3 build/asan-automation/orvalis tests/e2e/offline.test.mjs
+	$(call build-preset,asan-automation-gtk4,orvalis)
+	tools/asan-e2e.sh gtk4 build/asan-automation-gtk4/orvalis tests/e2e/offline.test.mjs
 
 # Each toolkit's package: its installed files, then the package built a
 # second time, from a clone in another folder, byte for byte the same.

@@ -4,12 +4,15 @@
 # GLib and fontconfig are suppressed (tools/lsan.supp, each with its
 # reason); a leak whose stack reaches only into our code is reported.
 # LeakSanitizer cannot work under ptrace, so the files run untraced.
-# Usage: tools/asan-e2e.sh APP_BINARY TEST_FILE...
+# BUILD names the build the files test (gtk3 or gtk4, tests/lib/builds.mjs);
+# APP_BINARY is its automation binary built with the sanitizers.
+# Usage: tools/asan-e2e.sh BUILD APP_BINARY TEST_FILE...
 set -euo pipefail
-(($# >= 2)) || { echo "usage: $0 APP_BINARY TEST_FILE..." >&2; exit 2; }
+(($# >= 3)) || { echo "usage: $0 BUILD APP_BINARY TEST_FILE..." >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
-binary=$(realpath "$1")
-shift
+export ORVALIS_E2E_BUILD=$1
+binary=$(realpath "$2")
+shift 2
 logs=$(dirname "$binary")/sanitizer-logs
 rm -rf "$logs"
 mkdir -p "$logs"

@@ -18,7 +18,7 @@ import { after, before, describe } from "node:test";
 import { AUTOMATION_BINARY, RELEASE_BINARY, ROOT } from "./launch.mjs";
 import { laterValue } from "./later.mjs";
 
-export const BUILDS = [
+const EVERY_BUILD = [
   {
     toolkit: "GTK 3",
     engine: "4.1",
@@ -40,6 +40,21 @@ export const BUILDS = [
     clicksThroughDriver: false,
   },
 ];
+
+// ORVALIS_E2E_BUILD=<name> has a run test that one build alone (the
+// sanitizer tour of each toolkit's build), and ORVALIS_E2E_AUTOMATION_BINARY
+// then stands in for its automation binary.
+function chosenBuilds({ ORVALIS_E2E_BUILD: only, ORVALIS_E2E_AUTOMATION_BINARY: binary }) {
+  if (!only) return EVERY_BUILD;
+  const build = EVERY_BUILD.find(({ name }) => name === only);
+  if (!build) {
+    const names = EVERY_BUILD.map(({ name }) => name).join(", ");
+    throw new Error(`ORVALIS_E2E_BUILD=${only}: no such build (${names})`);
+  }
+  return [{ ...build, automation: binary ?? build.automation }];
+}
+
+export const BUILDS = chosenBuilds(process.env);
 
 // A suite for each build, named after its toolkit (to-do notes and reports
 // name the suites so), sharing one app among its tests: `launch(build)`
