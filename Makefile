@@ -136,8 +136,12 @@ test-page-unit: deps
 test-page-browser: build
 	$(NODE_TEST) tests/browser/
 
+# The files run two at a time (E2E_WORKERS), each under a display and a
+# session bus of its own: most of a file's time is spent waiting on the app's
+# processes, so two fill a two-core machine.
+E2E_WORKERS ?= 2
 test-e2e: build
-	tools/with-display.sh $(NODE_TEST) --test-concurrency=1 tests/e2e/
+	tools/test-in-parallel.sh $(E2E_WORKERS) $(NODE_TEST) -- tests/e2e/*.test.mjs
 
 # The real app under weston's headless backend, with no X display; the tests
 # start and stop their compositors themselves.
