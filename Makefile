@@ -114,10 +114,12 @@ test-static: deps
 	npm run --silent lint
 	tools/check-format.sh
 
-# The core, the backend and the tools compiled through clang-tidy; the
-# engine layer also against WebKitGTK 6.0, which a GTK 4 backend shares.
+# The core, both backends and the tools compiled through clang-tidy: the
+# GTK 3 build whole, then the GTK 4 app (its toolkit layer and the engine
+# layer on WebKitGTK 6.0).
 test-tidy tidy:
 	$(call build-preset,tidy)
+	$(call build-preset,tidy-gtk4,orvalis)
 
 test-cpp: build
 	cd shell && ctest --preset release
