@@ -258,6 +258,8 @@ const STEPS = [
       if (await client.menu().then(Boolean, () => false)) await again();
       else await pressKeys(window, "F11");
       await stateHas(window, "FULLSCREEN", false);
+      // The menu bar is back in the tree before the next item is chosen.
+      await waitFor("the menu bar over AT-SPI", () => client.menu().then(Boolean, () => false));
     },
   ],
   [

@@ -26,7 +26,8 @@ export async function startWindowManager() {
   };
   try {
     await waitFor("openbox to manage the display", async () => {
-      if (child.exitCode !== null) throw new Error(`openbox ended: ${stderr}`);
+      if (child.exitCode !== null)
+        throw new Error(`openbox ended with status ${child.exitCode}: ${stderr || "(no message)"}`);
       return managed();
     });
   } catch (error) {
