@@ -16,7 +16,7 @@ import {
   launchApp,
   pageDrawn,
   pressKeys,
-  sleep,
+  steadyPixels,
   startRelease,
   waitFor,
   windowPixels,
@@ -78,11 +78,7 @@ for (const build of BUILDS) {
       try {
         const window = await findWindow(release.child.pid);
         await waitFor("the page to be drawn", () => pageDrawn(window));
-        const dashboard = await waitFor("a steady picture", async () => {
-          const first = await windowPixels(window);
-          await sleep(500);
-          return first.equals(await windowPixels(window)) && first;
-        });
+        const dashboard = await steadyPixels(window, "a steady picture", 500);
         // Keyboard to the second sidebar entry (Deposit Planner) and open it.
         await pressKeys(window, "Tab", "Tab", "Return");
         await waitFor(

@@ -28,6 +28,7 @@ import {
   pressKeys,
   startRelease,
   waitFor,
+  steadyPixels,
   windowPixels,
 } from "./lib/app.mjs";
 import { startAccessibilityBus } from "./lib/accessibility.mjs";
@@ -40,14 +41,6 @@ import { centreOf, clickInWindow, windowPoint, xdotool } from "../lib/x11.mjs";
 
 // A field a user types into, on the Deposit Planner.
 const FIELD = { screen: "deposits", css: 'main.screen input[aria-label="Deposit amount"]' };
-
-// The window's pixels once they have stopped changing.
-async function settledPixels(window) {
-  return waitFor("the window to settle", async () => {
-    const first = await windowPixels(window);
-    return first.equals(await windowPixels(window)) && first;
-  });
-}
 
 // The order of the visit: the first screen shows at start, so it is
 // clicked last, after the others.
@@ -68,7 +61,7 @@ async function measureClicks(build) {
     const looks = [];
     for (const index of VISIT) {
       await openScreen(app, SCREENS[index].id);
-      looks[index] = await settledPixels(window);
+      looks[index] = await steadyPixels(window, "the window to settle");
     }
     const exports = [];
     for (const { screen, button } of EXPORTS) {

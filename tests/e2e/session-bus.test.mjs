@@ -113,31 +113,16 @@ for (const build of BUILDS) {
     test("another program cannot cut, paste, select or undo in the page, through either interface", async () => {
       assert.deepEqual(await fieldWithSelectedText(app.session, "secret"), ["secret", 0, 6]);
       const calls = [];
+      // Both interfaces GApplication exports its actions through.
+      const activations = [
+        "org.gtk.Actions.Activate",
+        "org.freedesktop.Application.ActivateAction",
+      ];
       for (const action of ["cut", "paste", "undo", "copy", "select-all", "redo"]) {
-        calls.push(
-          await gdbus(
-            "--dest",
-            busName,
-            "--object-path",
-            APP_PATH,
-            "--method",
-            "org.gtk.Actions.Activate",
-            action,
-            "[]",
-            "{}",
-          ),
-          await gdbus(
-            "--dest",
-            busName,
-            "--object-path",
-            APP_PATH,
-            "--method",
-            "org.freedesktop.Application.ActivateAction",
-            action,
-            "[]",
-            "{}",
-          ),
-        );
+        for (const method of activations) {
+          const args = ["--object-path", APP_PATH, "--method", method, action, "[]", "{}"];
+          calls.push(await gdbus("--dest", busName, ...args));
+        }
       }
       // Each call is refused; a refused call still answers, so the app has seen
       // them all by now.

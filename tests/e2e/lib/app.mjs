@@ -4,7 +4,7 @@
 // passed on, so a test file finds all it needs here.
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
-import { WAIT_MS } from "../../lib/wait.mjs";
+import { sleep, WAIT_MS, waitFor } from "../../lib/wait.mjs";
 import { launchApp } from "../../lib/launch.mjs";
 import { findWindow, firstVisible, xdotool } from "../../lib/x11.mjs";
 
@@ -72,6 +72,15 @@ export async function windowPixels(windowId) {
     timeout: WAIT_MS,
   });
   return stdout;
+}
+
+// The window's pixels once two pictures `gap` ms apart are the same.
+export async function steadyPixels(windowId, what, gap = 0) {
+  return waitFor(what, async () => {
+    const first = await windowPixels(windowId);
+    if (gap) await sleep(gap);
+    return first.equals(await windowPixels(windowId)) && first;
+  });
 }
 
 // The sidebar's background, the page's colour at its top-left corner.
