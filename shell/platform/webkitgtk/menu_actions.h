@@ -15,8 +15,8 @@
 namespace orvalis::webkitgtk {
 
 // The toolkit's calls behind the window items that GTK 3 and GTK 4 name or
-// shape differently (the about dialog's logo is a pixbuf in one, an icon
-// name in the other), made on the window `main` while it exists. Closing,
+// shape differently (the about dialog's logo is a pixbuf in one, a
+// paintable in the other), made on the window `main` while it exists. Closing,
 // maximizing and going in and out of full screen are the same calls in
 // both and are made here.
 struct WindowOperations {
