@@ -26,6 +26,7 @@ import { openScreen } from "../lib/page.mjs";
 import { screenById } from "../lib/screens.mjs";
 import { within } from "../lib/wait.mjs";
 import { clickElement } from "../lib/x11.mjs";
+import { savedListing } from "./lib/download-writer.mjs";
 
 const run = promisify(execFile);
 const APP_ID = "io.orvalis.Orvalis";
@@ -83,7 +84,7 @@ for (const build of BUILDS) {
         `${fileName} to be saved`,
         () => fs.existsSync(file) && fs.statSync(file).size >= bytes.length,
       );
-      assert.deepEqual(fs.readdirSync(app.downloads), [fileName]);
+      assert.deepEqual(await savedListing(app.downloads), [fileName]);
       assert.ok(fs.readFileSync(file).equals(bytes), fs.readFileSync(file, "utf8"));
     } finally {
       await app.close();

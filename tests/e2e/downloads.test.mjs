@@ -9,7 +9,12 @@ import { test } from "node:test";
 import { spawn, spawnSync } from "node:child_process";
 import os from "node:os";
 import { launchApp, waitFor } from "./lib/app.mjs";
-import { everythingIn, holdFileOpens, networkProcessOf } from "./lib/download-writer.mjs";
+import {
+  everythingIn,
+  holdFileOpens,
+  networkProcessOf,
+  savedListing,
+} from "./lib/download-writer.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
 import { forEachBuild } from "../lib/builds.mjs";
 import { openScreen, startDownload } from "../lib/page.mjs";
@@ -102,7 +107,7 @@ forEachBuild(
       await startDownload(app.session, "probe.csv", second);
       await landed(path.join(app.downloads, "probe (1).csv"), second);
       assert.equal(contentOf(path.join(app.downloads, "probe.csv")), first);
-      assert.deepEqual(fs.readdirSync(app.downloads).sort(), ["probe (1).csv", "probe.csv"]);
+      assert.deepEqual(await savedListing(app.downloads), ["probe (1).csv", "probe.csv"]);
     });
 
     test("a name with folders is saved by its last part inside the Download folder", async () => {
@@ -229,7 +234,7 @@ forEachBuild(
           `${fileName} in ${folderName}`,
           () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes),
         );
-        assert.deepEqual(fs.readdirSync(folder), [fileName]);
+        assert.deepEqual(await savedListing(folder), [fileName]);
         assert.equal(fs.existsSync(named.downloads), false, "nothing in ~/Downloads");
       });
     });
@@ -249,7 +254,7 @@ forEachBuild(
         await waitFor("ten whole files", () =>
           names.every((name) => contentOf(path.join(burst.downloads, name)) !== undefined),
         );
-        assert.deepEqual(everythingIn(burst.downloads), [...names].sort());
+        assert.deepEqual(await savedListing(burst.downloads), [...names].sort());
         for (const name of names) {
           assert.ok(fs.readFileSync(path.join(burst.downloads, name)).equals(exported.bytes), name);
         }
@@ -298,7 +303,7 @@ forEachBuild(
         assert.equal(fs.readFileSync(target, "utf8"), "precious\n", "the link's target");
         assert.equal(fs.readlinkSync(finalName), target);
         assert.ok(fs.readFileSync(path.join(swapped.downloads, saved)).equals(exported.bytes));
-        assert.deepEqual(everythingIn(swapped.downloads), [exported.fileName, saved].sort());
+        assert.deepEqual(await savedListing(swapped.downloads), [exported.fileName, saved].sort());
       });
     });
 

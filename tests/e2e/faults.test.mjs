@@ -21,7 +21,13 @@ import {
   waitFor,
   windowPixels,
 } from "./lib/app.mjs";
-import { appOf, everythingIn, holdFileOpens, networkProcessOf } from "./lib/download-writer.mjs";
+import {
+  appOf,
+  everythingIn,
+  holdFileOpens,
+  networkProcessOf,
+  savedListing,
+} from "./lib/download-writer.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
 import { BUILDS } from "../lib/builds.mjs";
 import { openScreen, shownScreen, startDownload } from "../lib/page.mjs";
@@ -137,7 +143,7 @@ for (const build of BUILDS) {
         `${fileName} to be saved`,
         () => fs.existsSync(file) && fs.readFileSync(file).equals(bytes),
       );
-      assert.deepEqual(fs.readdirSync(app.downloads), [fileName]);
+      assert.deepEqual(await savedListing(app.downloads), [fileName]);
       assert.equal(
         app
           .stderr()

@@ -99,3 +99,17 @@ export const everythingIn = (folder) =>
         .map((entry) => entry.split(path.sep).join("/"))
         .sort()
     : [];
+
+// Everything under `folder` once no download is in flight there. The app
+// moves a finished file out of its private folder and only then removes the
+// folder, so a listing taken the moment the file shows can still hold it.
+export const savedListing = (folder) =>
+  waitFor(`the private download folders in ${folder} to go`, () => {
+    try {
+      const entries = everythingIn(folder);
+      return entries.some((entry) => entry.startsWith(".orvalis-download-")) ? undefined : entries;
+    } catch (error) {
+      if (error.code === "ENOENT") return undefined;
+      throw error;
+    }
+  });
