@@ -29,6 +29,18 @@ package-dir.gtk4 := build/package-gtk4
 TOOLKIT_BUILDS := $(foreach toolkit,$(TOOLKITS),$(toolkit):build/$(release-preset.$(toolkit)):$(package-dir.$(toolkit)))
 
 # --- configure and build by preset -------------------------------------------
+# A compiler cache (ccache) lets builds share what they compile alike: the
+# core is the same in every Release build of either toolkit, so one run of
+# make test compiles it once, not once per build folder. Paths under the
+# clone are hashed as relative ones, so build folders share entries. The
+# cache lives in the build folder: `make clean` empties it, and another clone
+# (the second build of tests/packaging/reproducible.sh) starts from an empty
+# cache of its own. Looked up when a build is configured, after the set-up
+# has installed it; a build configured without it just compiles everything.
+export CCACHE_DIR := $(CURDIR)/build/ccache
+export CCACHE_BASEDIR := $(CURDIR)
+export CMAKE_CXX_COMPILER_LAUNCHER = $(notdir $(shell command -v ccache))
+
 # A preset is configured once; afterwards its build tree re-runs CMake by
 # itself when a CMakeLists.txt changes. Editing the presets reconfigures.
 build/%/CMakeCache.txt: shell/CMakePresets.json
