@@ -218,7 +218,7 @@ SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null || \
   dpkg-parsechangelog -l shell/packaging/changelog -STimestamp)
 package: package-$(TOOLKIT)
 $(TOOLKITS:%=package-%): package-%: dist/index.html
-	$(call build-preset,$(release-preset.$*))
+	$(call build-preset,$(release-preset.$*),orvalis_installed_files)
 	umask 022 && SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH) \
 	  cpack --config build/$(release-preset.$*)/CPackConfig.cmake -B $(package-dir.$*)
 
