@@ -4,7 +4,7 @@
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps page build run check test clean bench dev package $(TOOLKITS:%=package-%) tidy format format-check fuzz fuzz-build
+.PHONY: all deps page build run run-build check test clean bench dev package $(TOOLKITS:%=package-%) tidy format format-check fuzz fuzz-build
 all: build
 
 # Debian packages and npm packages; each is a no-op when nothing is missing.
@@ -72,9 +72,13 @@ build: dist/index.html
 
 # The build's own output goes to build/logs/build.log; the console gets a
 # line saying whether anything was rebuilt, then the app's own messages.
+# Only what the run needs is built: the page and the toolkit's app.
 run: deps
-	@tools/build-quietly.sh $(MAKE)
+	@tools/build-quietly.sh $(MAKE) run-build dist build/$(release-preset.$(TOOLKIT))
 	@tools/run-app.sh build/$(release-preset.$(TOOLKIT))/orvalis
+
+run-build: dist/index.html
+	$(call build-preset,$(release-preset.$(TOOLKIT)),orvalis)
 
 # --- quick inner loop ----------------------------------------------------------
 # The core unit tests, the page unit tests, the type check and the linter:

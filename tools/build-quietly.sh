@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
-# The build for `make run`: make's `build` target with its output kept in
+# The build for `make run`: a make target with its output kept in
 # build/logs/build.log rather than on the console. The console gets one
 # line: that the build was up to date, or that it built what changed (with
 # a line when it starts, so a long first build does not look stuck); when
-# it fails, the end of the log as well.
-# Usage: tools/build-quietly.sh MAKE     (the make program to run)
+# it fails, the end of the log as well. OUTPUT... are the files and folders
+# the target makes: a file in them newer than the start was made now.
+# Usage: tools/build-quietly.sh MAKE TARGET OUTPUT...
 set -euo pipefail
-(($# == 1)) || { echo "usage: $0 MAKE" >&2; exit 2; }
+(($# >= 3)) || { echo "usage: $0 MAKE TARGET OUTPUT..." >&2; exit 2; }
 make_program=$1
+target=$2
+outputs=("${@:3}")
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 log=build/logs/build.log
 mkdir -p build/logs
 : >"$log"
 
-# What the build makes; a file in it newer than the mark was made now.
-outputs=(dist build/release build/automation build/release-gtk4 build/automation-gtk4)
 mark=$(mktemp build/logs/.build-mark.XXXXXX)
 trap 'rm -f "$mark"' EXIT
 start=$(date +%s)
@@ -33,7 +34,7 @@ log_and_tell() {
   done
 }
 status=0
-"$make_program" --no-print-directory -o deps build 2>&1 | log_and_tell || status=$?
+"$make_program" --no-print-directory -o deps "$target" 2>&1 | log_and_tell || status=$?
 
 if ((status != 0)); then
   echo "orvalis: the build failed; the end of its output (all of it in $log):" >&2
