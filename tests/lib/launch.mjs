@@ -72,7 +72,8 @@ export async function launchApp({
       session.execute("return document.querySelectorAll('.nav-item').length > 0"),
     );
   } catch (error) {
-    // The session's end closes the app; the driver's alone would leave it.
+    // Closing the window ends the app; the driver's end alone would leave it.
+    await session?.closeWindow().catch(() => {});
     await session?.delete().catch(() => {});
     await driver.stop();
     home.remove();
@@ -98,13 +99,24 @@ export async function launchApp({
     stdout: () => fs.readFileSync(stdoutFile, "utf8"),
     // Standard error of the driver, which the app shares.
     stderr: () => driver.stderr(),
+    // Ends the app by closing its window, and then the session. The session's
+    // end alone does not do it on the GTK 4 build, whose driver often answers
+    // it with "no such window" and leaves the app running; nor is the session
+    // ended while the window closes (a traced GTK 4 app then stays). An app
+    // that outlives its window fails the test, after the clean-up.
     async close() {
+      let unended;
       if (!ended) {
-        await session.delete().catch(() => {});
-        await this.exitStatus().catch(() => {});
+        await session.closeWindow().catch(() => {});
+        unended = await this.exitStatus().then(
+          () => undefined,
+          (error) => error,
+        );
       }
+      await session.delete().catch(() => {});
       await driver.stop();
       home.remove();
+      if (unended) throw unended;
     },
   };
 }
