@@ -251,11 +251,12 @@ const STEPS = [
   [
     "View",
     "Toggle Full Screen",
-    async ({ window, client }, again) => {
+    async ({ window, client, toolkit }, again) => {
       await stateHas(window, "FULLSCREEN", true);
-      // The GTK 4 build's full-screen window has no menu bar in its tree:
-      // there the item's shortcut leaves full screen.
-      if (await client.menu().then(Boolean, () => false)) await again();
+      // The GTK 4 build's full-screen window has no menu bar (it leaves the
+      // tree some time after the window manager has the state): there the
+      // item's shortcut leaves full screen.
+      if (toolkit === "GTK 3") await again();
       else await pressKeys(window, "F11");
       await stateHas(window, "FULLSCREEN", false);
       // The menu bar is back in the tree before the next item is chosen.
