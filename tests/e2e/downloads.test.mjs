@@ -35,19 +35,6 @@ async function landed(file, text) {
   await waitFor(`${path.basename(file)} to be saved`, () => contentOf(file) === text);
 }
 
-// Everything under the Download folder, as relative paths. A download in
-// flight has a private folder there that goes when it ends: a listing that
-// meets one vanishing is taken again.
-function onDisk(folder) {
-  for (;;) {
-    try {
-      return fs.existsSync(folder) ? fs.readdirSync(folder, { recursive: true }).sort() : [];
-    } catch (error) {
-      if (error.code !== "ENOENT") throw error;
-    }
-  }
-}
-
 // The app's standard error as lines.
 const errorLines = (app) => app.stderr().split("\n");
 
@@ -118,7 +105,7 @@ forEachBuild(
 
     test("downloads not made by the app's own page are refused, logged, and leave nothing on disk", async () => {
       for (const { what, start, name } of FOREIGN) {
-        const before = onDisk(app.downloads);
+        const before = everythingIn(app.downloads);
         const linesBefore = errorLines(app).length - 1;
         await app.session.execute(start);
         const reported = () =>
@@ -129,12 +116,12 @@ forEachBuild(
           reported().some((line) => refusalOf(name).test(line)),
         );
         assert.equal(reported().length, 1, `${what}: one line: ${reported().join(" | ")}`);
-        assert.deepEqual(onDisk(app.downloads), before, what);
+        assert.deepEqual(everythingIn(app.downloads), before, what);
       }
     });
 
     test("a data: URL under a download name never becomes a download", async () => {
-      const before = onDisk(app.downloads);
+      const before = everythingIn(app.downloads);
       const linesBefore = errorLines(app).length - 1;
       await app.session.execute(`const a = document.createElement("a");
         a.href = "data:text/csv,foreign,data"; a.download = "data.csv";
@@ -153,7 +140,7 @@ forEachBuild(
         reported().filter((line) => line.includes("data:")),
         [],
       );
-      assert.deepEqual(onDisk(app.downloads), before);
+      assert.deepEqual(everythingIn(app.downloads), before);
       assert.equal(
         await app.session.execute("return location.href"),
         "orvalis://localhost/index.html",
@@ -171,11 +158,11 @@ forEachBuild(
         { stem: "a" + "é".repeat(200), extension: ".csv" },
       ];
       for (const { stem, extension } of cases) {
-        const before = new Set(onDisk(app.downloads));
+        const before = new Set(everythingIn(app.downloads));
         const texts = ["first\n", "second\n"];
         for (const text of texts) await startDownload(app.session, stem + extension, text);
         const saved = await waitFor("both files", () => {
-          const added = onDisk(app.downloads).filter((file) => !before.has(file));
+          const added = everythingIn(app.downloads).filter((file) => !before.has(file));
           return (
             added.length === 2 &&
             added.every((file) => contentOf(path.join(app.downloads, file))?.length) &&

@@ -91,25 +91,28 @@ export async function holdFileOpens(pid, log) {
 }
 
 // Every file and folder under `folder`, as paths relative to it, hidden
-// ones included.
-export const everythingIn = (folder) =>
-  fs.existsSync(folder)
-    ? fs
-        .readdirSync(folder, { recursive: true })
-        .map((entry) => entry.split(path.sep).join("/"))
-        .sort()
-    : [];
+// ones included. A download in flight has a private folder there that goes
+// when it ends: a listing that meets one vanishing is taken again.
+export function everythingIn(folder) {
+  for (;;) {
+    try {
+      return fs.existsSync(folder)
+        ? fs
+            .readdirSync(folder, { recursive: true })
+            .map((entry) => entry.split(path.sep).join("/"))
+            .sort()
+        : [];
+    } catch (error) {
+      if (error.code !== "ENOENT") throw error;
+    }
+  }
+}
 
 // Everything under `folder` once no download is in flight there. The app
 // moves a finished file out of its private folder and only then removes the
 // folder, so a listing taken the moment the file shows can still hold it.
 export const savedListing = (folder) =>
   waitFor(`the private download folders in ${folder} to go`, () => {
-    try {
-      const entries = everythingIn(folder);
-      return entries.some((entry) => entry.startsWith(".orvalis-download-")) ? undefined : entries;
-    } catch (error) {
-      if (error.code === "ENOENT") return undefined;
-      throw error;
-    }
+    const entries = everythingIn(folder);
+    return !entries.some((entry) => entry.startsWith(".orvalis-download-")) && entries;
   });
