@@ -9,7 +9,7 @@ PACKAGES=(
   build-essential cmake pkg-config ccache
   libgtk-3-dev libwebkit2gtk-4.1-dev libgtk-4-dev libwebkitgtk-6.0-dev libbrotli-dev libglib2.0-dev libpng-dev
   libgtest-dev googletest libbenchmark-dev libx11-dev libxdamage-dev
-  clang libclang-rt-14-dev clang-tidy clang-format
+  clang libclang-rt-14-dev clang-tidy-22 clang-format
   nodejs npm
   xvfb xauth dbus x11-utils xdotool imagemagick procps
   webkit2gtk-driver chromium
