@@ -192,16 +192,18 @@ test-asan: dist/index.html
 	$(call build-preset,asan-automation-gtk4,orvalis)
 	tools/asan-e2e.sh gtk4 build/asan-automation-gtk4/orvalis tests/e2e/offline.test.mjs
 
-# Each toolkit's package: its installed files, then the package built a
-# second time, from a clone in another folder, byte for byte the same.
-# Both toolkits are checked even when the first fails. Then development
+# Each toolkit's package and its installed files; then both packages built
+# a second time, in one clone in another folder, each byte for byte the
+# same. Every check runs even when an earlier one fails. Then development
 # mode, on a development build with automation.
 test-packaging: $(TOOLKITS:%=package-%)
-	@failed=; for build in $(TOOLKIT_BUILDS); do \
+	@failed=; second=(); for build in $(TOOLKIT_BUILDS); do \
 	  IFS=: read -r toolkit release packages <<<"$$build"; \
 	  tests/packaging/package.sh "$$release" "$$packages" || failed=1; \
-	  tests/packaging/reproducible.sh "$$packages" "$$toolkit" || failed=1; \
-	done; [[ -z $$failed ]]
+	  second+=("$$toolkit:$$packages"); \
+	done; \
+	tests/packaging/reproducible.sh "$${second[@]}" || failed=1; \
+	[[ -z $$failed ]]
 	$(call build-preset,dev-automation,orvalis)
 	tools/with-display.sh $(NODE_TEST) --test-concurrency=1 tests/packaging/
 

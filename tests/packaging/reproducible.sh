@@ -10,21 +10,26 @@
 # run before this); the second is built the same way in a clone of the same commit
 # with the work tree's uncommitted and untracked sources copied over, so a
 # change not yet committed is checked as well. The clone shares the work
-# tree's node_modules (same lock file) and builds the toolkit's release
-# preset only.
+# tree's node_modules (same lock file) and builds each toolkit's release
+# preset only. Given several toolkits, the one clone builds each package in
+# turn, so its page and its compile cache (the clone's own) serve them all.
 #
-#   tests/packaging/reproducible.sh [package-dir] [toolkit]
-#     (default: build/package gtk3; build/package-gtk4 gtk4 for GTK 4)
+#   tests/packaging/reproducible.sh [toolkit:package-dir]...
+#     (default: gtk3:build/package; gtk4:build/package-gtk4 for GTK 4)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tests/packaging/lib.sh
 root=$PWD
 
-package_dir=${1:-build/package}
-toolkit=${2:-gtk3}
-first=$(ls -t "$package_dir"/orvalis_*.deb 2>/dev/null | head -n1 || true)
-[[ -n $first ]] || { echo "run 'make package TOOLKIT=$toolkit' first: need $package_dir/orvalis_*.deb" >&2; exit 1; }
-first=$(realpath "$first")
+(($#)) || set -- gtk3:build/package
+toolkits=() firsts=() package_dirs=()
+for pair in "$@"; do
+  toolkit=${pair%%:*} package_dir=${pair#*:}
+  [[ $pair == *:* && -n $toolkit && -n $package_dir ]] || { echo "not toolkit:package-dir: $pair" >&2; exit 2; }
+  first=$(ls -t "$package_dir"/orvalis_*.deb 2>/dev/null | head -n1 || true)
+  [[ -n $first ]] || { echo "run 'make package TOOLKIT=$toolkit' first: need $package_dir/orvalis_*.deb" >&2; exit 1; }
+  toolkits+=("$toolkit") firsts+=("$(realpath "$first")") package_dirs+=("$package_dir")
+done
 # The time make package gives the package: the caller's, else the commit's.
 stamp=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 
@@ -46,17 +51,20 @@ ln -s "$root/node_modules" "$clone/node_modules"
 
 # A builder unlike the first: group-writable umask, a time zone far from
 # UTC, another locale, and a plain make, not one inside `make test`.
-echo "building the package a second time, in $clone"
-start=$(date +%s)
-if ! (cd "$clone" && umask 0002 &&
-  env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
-    make --no-print-directory package TOOLKIT="$toolkit") >"$work/second-build.log" 2>&1; then
-  tail -n 40 "$work/second-build.log" >&2
-  echo "FAIL - the second build of the package failed" >&2
-  exit 1
-fi
-echo "second build: $(($(date +%s) - start)) s"
-second=$(ls "$clone/$package_dir"/orvalis_*.deb)
+# Prints the second package's path, or fails with the build's end.
+build_second() {
+  local toolkit=$1 package_dir=$2 log=$work/second-build-$1.log start
+  echo "building the $toolkit package a second time, in $clone" >&2
+  start=$(date +%s)
+  if ! (cd "$clone" && umask 0002 &&
+    env -u MAKEFLAGS -u MAKELEVEL -u MFLAGS TZ=Pacific/Kiritimati LC_ALL=C.UTF-8 \
+      make --no-print-directory package TOOLKIT="$toolkit") >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    return 1
+  fi
+  echo "second build: $(($(date +%s) - start)) s" >&2
+  ls "$clone/$package_dir"/orvalis_*.deb
+}
 
 # --- What differs, if anything -------------------------------------------------
 
@@ -73,22 +81,22 @@ unpack() {
 }
 listing() { tar -tvf "$1" --full-time --numeric-owner; }
 explain_difference() {
-  unpack "$first" "$work/first"
-  unpack "$second" "$work/second"
+  unpack "$first" "$dir/first"
+  unpack "$second" "$dir/second"
   cmp "$first" "$second" || true
   echo "ar members (first, second):"
   diff <(ar tv "$first") <(ar tv "$second") || true
   local member
   for member in control data; do
-    local a=("$work"/first/ar/$member.tar.*) b=("$work"/second/ar/$member.tar.*)
+    local a=("$dir"/first/ar/$member.tar.*) b=("$dir"/second/ar/$member.tar.*)
     cmp -s "$a" "$b" && continue
     echo "$member.tar differs; its listings (first, second):"
     diff <(listing "$a") <(listing "$b") || true
     echo "files of $member.tar that differ:"
-    diff -rq "$work/first/$member" "$work/second/$member" || true
+    diff -rq "$dir/first/$member" "$dir/second/$member" || true
   done
   echo "files that name a build folder:"
-  grep -rlaF -e "$root" -e "$clone" "$work/first" "$work/second" || echo "(none)"
+  grep -rlaF -e "$root" -e "$clone" "$dir/first" "$dir/second" || echo "(none)"
 }
 
 check_same() {
@@ -96,7 +104,6 @@ check_same() {
   explain_difference
   return 1
 }
-check "the package built in $clone is the same, byte for byte, as the first" check_same
 
 # --- The package itself ----------------------------------------------------------
 
@@ -122,32 +129,46 @@ while at < len(data):
     at += 60 + size + (size & 1)
 EOF
 }
-members "$first" >"$work/members"
 
 stamps_are_the_commit() {
   awk -v stamp="$stamp" '
     $3 != stamp && ++bad <= 10 { print "time stamp " $3 ", not " stamp ": " $1 " " $2 }
-    END { if (bad > 10) print "... " bad - 10 " more"; exit bad > 0 }' "$work/members"
+    END { if (bad > 10) print "... " bad - 10 " more"; exit bad > 0 }' "$dir/members"
 }
-check "every time stamp in the package is the last commit's, or SOURCE_DATE_EPOCH ($stamp)" stamps_are_the_commit
 
 owned_by_root() {
-  awk '$4 != 0 || $5 != 0 || ($1 != "ar" && ($6 != "root" || $7 != "root")) { print "not root'"'"'s: " $0; bad = 1 } END { exit bad }' "$work/members"
+  awk '$4 != 0 || $5 != 0 || ($1 != "ar" && ($6 != "root" || $7 != "root")) { print "not root'"'"'s: " $0; bad = 1 } END { exit bad }' "$dir/members"
 }
-check "every member of the package belongs to root" owned_by_root
 
 # The control archive's two files come in CPack's own fixed order; the data
 # archive's follow the staged folders, whose listing order is the file
 # system's unless the packager sorts it.
 data_sorted() {
-  diff <(awk '$1 ~ /^data\.tar/ { print $2 }' "$work/members") \
-    <(awk '$1 ~ /^data\.tar/ { print $2 }' "$work/members" | LC_ALL=C sort)
+  diff <(awk '$1 ~ /^data\.tar/ { print $2 }' "$dir/members") \
+    <(awk '$1 ~ /^data\.tar/ { print $2 }' "$dir/members" | LC_ALL=C sort)
 }
-check "the files of the data archive are stored in sorted order" data_sorted
 
-[[ -d $work/first ]] || unpack "$first" "$work/first"
-no_build_folder() { ! grep -rlaF -e "$root" -e "$clone" "$work/first"; }
-check "no file in the package names the folder it was built in" no_build_folder
+no_build_folder() {
+  [[ -d $dir/first ]] || unpack "$first" "$dir/first"
+  ! grep -rlaF -e "$root" -e "$clone" "$dir/first"
+}
+
+# --- Each toolkit's package ------------------------------------------------------
+
+for i in "${!toolkits[@]}"; do
+  toolkit=${toolkits[i]} first=${firsts[i]} dir=$work/${toolkits[i]}
+  mkdir -p "$dir"
+  if ! second=$(build_second "$toolkit" "${package_dirs[i]}"); then
+    fail "$toolkit: the second build of the package failed"
+    continue
+  fi
+  check "$toolkit: the package built in $clone is the same, byte for byte, as the first" check_same
+  members "$first" >"$dir/members"
+  check "$toolkit: every time stamp in the package is the last commit's, or SOURCE_DATE_EPOCH ($stamp)" stamps_are_the_commit
+  check "$toolkit: every member of the package belongs to root" owned_by_root
+  check "$toolkit: the files of the data archive are stored in sorted order" data_sorted
+  check "$toolkit: no file in the package names the folder it was built in" no_build_folder
+done
 
 ((failures == 0)) || { echo "$failures reproducibility check(s) failed" >&2; exit 1; }
-echo "packaging: the package is reproducible"
+echo "packaging: the packages are reproducible (${toolkits[*]})"
