@@ -10,8 +10,9 @@
 // the display, and `userPortalValue` a value a user may hold in it that GTK
 // takes without a word. `clicksThroughDriver`: whether
 // WebKitWebDriver takes element clicks for this build (the 6.0 driver
-// answers "unsupported operation"), the only way in where the window system
-// offers tests none (a compositor without a seat). `engine` is the
+// answers "unsupported operation"), the only real input where the window
+// system offers tests none (a compositor without a seat; there a click the
+// page dispatches stands in for the other build). `engine` is the
 // WebKitGTK API the build is made on.
 import path from "node:path";
 import { after, before, describe } from "node:test";

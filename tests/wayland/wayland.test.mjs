@@ -20,7 +20,7 @@ import {
   paintedScreenshot,
   screensWiderThanWindow,
 } from "../lib/layout.mjs";
-import { sidebarEntries } from "../lib/page.mjs";
+import { sidebarEntries, sidebarEntryCss } from "../lib/page.mjs";
 import { screenById } from "../lib/screens.mjs";
 import { assertTextDrawnAtScale2 } from "../lib/sharpness.mjs";
 import { colourShares, pngSize } from "../lib/pixels.mjs";
@@ -127,18 +127,24 @@ for (const build of BUILDS) {
       assert.deepEqual(desktopPart(shown), DESKTOP_LAYOUT);
     });
 
-    // Weston's headless backend has no seat, so nothing but the driver can
-    // click; the 6.0 driver takes no clicks (the X11 tests click through the
-    // window system instead: tests/e2e/builds.test.mjs, scale.test.mjs).
-    const noClicks = !build.clicksThroughDriver && "WebKitWebDriver takes no clicks for this build";
+    // Weston's headless backend has no seat, so no input reaches the window
+    // from outside; the driver clicks for the 4.1 build, and for the 6.0
+    // one, whose driver takes no clicks, the page itself dispatches the
+    // click on the element (the X11 tests click the GTK 4 build through the
+    // window system: tests/e2e/builds.test.mjs, scale.test.mjs).
+    const clickIn = (session) => async (css) => {
+      if (build.clicksThroughDriver) return session.click(await session.findElement(css));
+      const found = await session.execute(
+        "const element = document.querySelector(arguments[0]); element?.click(); return Boolean(element);",
+        [css],
+      );
+      if (!found) throw new Error(`no element ${css}`);
+    };
+    const by = build.clicksThroughDriver ? "" : " (clicks dispatched in the page)";
 
-    test(
-      "output scale 2: no screen, visited from the sidebar, is wider than the window",
-      { skip: noClicks },
-      async () => {
-        assert.deepEqual(await screensWiderThanWindow(doubled.session), []);
-      },
-    );
+    test(`output scale 2: no screen, visited from the sidebar, is wider than the window${by}`, async () => {
+      assert.deepEqual(await screensWiderThanWindow(doubled.session, clickIn(doubled.session)), []);
+    });
 
     test("output scale 2: the compositor shows twice the pixels, text drawn at that resolution, not scaled up", async (t) => {
       const png = await drawnOutput(westonAt2);
@@ -161,13 +167,12 @@ for (const build of BUILDS) {
       });
     });
 
-    test("both exports, clicked, land in the Download folder", { skip: noClicks }, async () => {
-      const entries = await sidebarEntries(app.session);
+    test(`both exports, clicked, land in the Download folder${by}`, async () => {
+      const click = clickIn(app.session);
+      await sidebarEntries(app.session); // the order sidebarEntryCss counts on
       for (const { screen, button, fileName, bytes } of EXPORTS) {
-        await app.session.click(entries.get(screenById(screen).label));
-        await app.session.click(
-          await app.session.findElement(`main.screen .screen-title button[aria-label="${button}"]`),
-        );
+        await click(sidebarEntryCss(screen));
+        await click(`main.screen .screen-title button[aria-label="${button}"]`);
         const file = path.join(app.downloads, fileName);
         await waitFor(
           `${fileName} saved`,
