@@ -5,14 +5,15 @@
 // every control is named by its caption alone; every table gives its column
 // headers; no control or icon is left without a name.
 //
-// The GTK 4 build's page is not in its tree (docs/PLATFORMS.md): its page
-// checks run as to-do tests, reported on every run until a toolkit that
-// embeds the page makes them pass.
+// The GTK 4 build's page is not in its tree while its engine has no AT-SPI
+// socket to plug it into (docs/PLATFORMS.md): its page checks are skipped
+// then, naming why; on an engine that calls one they run as any other.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import {
   accessibilityClient,
   byRole,
+  engineEmbedsPageInGtk4Tree,
   nodes,
   startAccessibilityBus,
   withAccessibility,
@@ -48,9 +49,12 @@ const SCREENER_COLUMNS = [
 
 // What keeps the GTK 4 build's page from a screen reader, in one line.
 const PAGE_NOT_EMBEDDED =
-  "GTK 4.8 has no AT-SPI socket (GTK 4.14 has), so WebKitGTK 6.0 cannot plug the page's tree into the window's";
+  "this WebKitGTK 6.0 calls no AT-SPI socket (GTK 4.14 brought one; Debian 12 has GTK 4.8), so the page's tree is not plugged into the window's";
 // The builds whose page is not in their accessibility tree.
-const PAGE_MISSING = { "GTK 4": PAGE_NOT_EMBEDDED };
+const gtk4 = BUILDS.find(({ name }) => name === "gtk4");
+const PAGE_MISSING = {
+  "GTK 4": gtk4 && !engineEmbedsPageInGtk4Tree(gtk4.release) && PAGE_NOT_EMBEDDED,
+};
 
 let bus;
 before(async () => {
@@ -109,9 +113,9 @@ for (const build of BUILDS) {
       home?.remove();
     });
 
-    // A check of the page: a to-do on a build whose page is not in its tree.
+    // A check of the page: skipped on a build whose page is not in its tree.
     const pageTest = (name, check) =>
-      test(`${build.toolkit}: ${name}`, { todo: PAGE_MISSING[build.toolkit] ?? false }, check);
+      test(`${build.toolkit}: ${name}`, { skip: PAGE_MISSING[build.toolkit] || false }, check);
 
     test(`${build.toolkit}: one window "Orvalis" holding the menu bar, its submenus named by their titles`, async () => {
       assert.deepEqual(

@@ -1,7 +1,7 @@
 // The app as a screen reader meets it: the accessibility bus on the test's
 // session bus, and the app's accessibility tree read over AT-SPI by a small
 // Python client (atspi.py).
-import { execFile, spawn } from "node:child_process";
+import { execFile, execFileSync, spawn } from "node:child_process";
 import path from "node:path";
 import readline from "node:readline";
 import { fileURLToPath } from "node:url";
@@ -14,6 +14,20 @@ const BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher";
 // Debian's interpreter: the bindings are Debian packages (python3-pyatspi),
 // which another python on PATH would not see.
 const PYTHON = "/usr/bin/python3";
+
+// Whether the WebKitGTK 6.0 that `binary` links plugs the page's tree into
+// the window's: it does so through GTK's AT-SPI socket (GTK 4.14 on), so an
+// engine built without one calls no gtk_at_spi_socket_new.
+export function engineEmbedsPageInGtk4Tree(binary) {
+  const linked = execFileSync("ldd", [binary], { encoding: "utf8" });
+  const engine = linked.match(/libwebkitgtk-6\.0\.so\S* => (\S+)/)?.[1];
+  if (!engine) throw new Error(`${binary} links no WebKitGTK 6.0:\n${linked}`);
+  const called = execFileSync("nm", ["--dynamic", "--undefined-only", engine], {
+    encoding: "utf8",
+    maxBuffer: 64 << 20,
+  });
+  return /\sgtk_at_spi_socket_new\b/.test(called);
+}
 
 async function busOwned() {
   const { stdout } = await run("dbus-send", [
