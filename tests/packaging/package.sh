@@ -9,7 +9,7 @@
 #     stack-clash protection; the packaged executable exports none of the
 #     app's own functions;
 #   - the .deb declares what the executable links against, nothing from the
-#     build, and ships the executable stripped;
+#     build, and ships the executable stripped and without automation;
 #   - lintian finds no error and no warning in the .deb, which recommends
 #     the page's font;
 #   - as root: the .deb installs with dpkg, the installed program shows its
@@ -93,6 +93,10 @@ check "package holds exactly the installed files under /usr" \
 check "packaged executable is stripped" \
   grep -q ', stripped$' <(file -b "$work/deb/usr/bin/orvalis")
 check "packaged executable has no trace of the development server" no_dev_address "$work/deb/usr/bin/orvalis"
+# WebDriver's way in: the engine's "automation-started" signal, which only
+# the automation build connects to.
+no_automation() { ! grep -aqF automation-started "$1"; }
+check "packaged executable takes no WebDriver session (no automation compiled in)" no_automation "$work/deb/usr/bin/orvalis"
 check "packaged executable exports no function of the app's own code (no --export-dynamic)" \
   no_own_function_exported "$work/deb/usr/bin/orvalis"
 

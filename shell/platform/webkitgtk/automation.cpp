@@ -7,6 +7,14 @@
 
 namespace orvalis::webkitgtk {
 
+gboolean automation_compiled_in() {
+#ifdef ORVALIS_AUTOMATION
+  return TRUE;
+#else
+  return FALSE;
+#endif
+}
+
 #ifdef ORVALIS_AUTOMATION
 namespace {
 

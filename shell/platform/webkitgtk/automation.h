@@ -8,13 +8,8 @@
 
 namespace orvalis::webkitgtk {
 
-constexpr gboolean automation_compiled_in() {
-#ifdef ORVALIS_AUTOMATION
-  return TRUE;
-#else
-  return FALSE;
-#endif
-}
+// Whether this build has it (decided in automation.cpp alone).
+gboolean automation_compiled_in();
 
 // Lets WebKitWebDriver start a session that drives the window `main`.
 void allow_automation(WebKitWebContext* web_context, Shell& shell);
