@@ -6,9 +6,13 @@
 # accessibility bus) then write to build/logs/session-services.log; the app's
 # own messages still reach the console.
 # Usage: tools/run-app.sh BINARY
+# ORVALIS_RUN_PAGE_WAIT: seconds to wait for the drawn page before giving
+# up (default 30; the tests give up sooner).
 set -euo pipefail
 (($# == 1)) || { echo "usage: $0 BINARY" >&2; exit 2; }
 binary=$(realpath "$1")
+page_wait=${ORVALIS_RUN_PAGE_WAIT:-30}
+[[ $page_wait =~ ^[1-9][0-9]*$ ]] || { echo "ORVALIS_RUN_PAGE_WAIT must be a number of seconds, not '$page_wait'" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 # Ctrl+C is how the user stops the app from a terminal: a normal end, so
@@ -71,13 +75,13 @@ if [[ -z $window ]]; then
   exit 1
 fi
 drawn=
-for _ in $(seq 60); do
+for _ in $(seq $((page_wait * 2))); do
   colors=$(import -window "$window" -crop 600x400+0+40 +repage -format %k info: 2>/dev/null || echo 0)
   ((colors > 8)) && { drawn=1; break; }
   sleep 0.5
 done
 if [[ -z $drawn ]]; then
-  echo "run: the window showed no page within 30 s; stopping" >&2
+  echo "run: the window showed no page within $page_wait s; stopping" >&2
   exit 1
 fi
 import -window root "$shot_dir/run.png"

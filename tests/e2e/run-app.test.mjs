@@ -139,7 +139,11 @@ for (const build of BUILDS) {
 // window stands in for the app): the script must not say the app runs.
 test("a window that shows no page: the script says so, stops everything and ends with a non-zero status", async () => {
   const mark = `ORVALIS_RUN_MARK=${randomUUID()}`;
-  const run = startWithoutDisplay({ ORVALIS_RUN_MARK: mark.split("=")[1] }, PLAIN_WINDOW);
+  // The script's bound shortened: what is checked is that it gives up.
+  const run = startWithoutDisplay(
+    { ORVALIS_RUN_MARK: mark.split("=")[1], ORVALIS_RUN_PAGE_WAIT: "3" },
+    PLAIN_WINDOW,
+  );
   run.ready.catch(() => {}); // it is expected to end without running
   let code;
   try {
@@ -150,7 +154,7 @@ test("a window that shows no page: the script says so, stops everything and ends
   }
   const printed = run.console();
   assert.notEqual(code, 0, printed);
-  assert.match(printed, /^run: the window showed no page within 30 s; stopping$/m);
+  assert.match(printed, /^run: the window showed no page within 3 s; stopping$/m);
   assert.doesNotMatch(printed, /the app is running/);
   const left = await settle(
     () => processesMarked(mark),
