@@ -44,7 +44,7 @@ export const desktopPart = ({ viewport, fitsWidth, entries, navColumns }) => ({
 
 // Clicks the sidebar entry that `css` matches through WebDriver, which
 // takes element clicks on the GTK 3 build only.
-const clickThroughDriver = (session) => async (css) =>
+export const clickThroughDriver = (session) => async (css) =>
   session.click(await session.findElement(css));
 
 // The screens whose page is wider than the window, visiting each from its

@@ -14,6 +14,7 @@ import { freshHome, launchApp, ROOT, startRelease } from "../lib/launch.mjs";
 import { waitFor, within } from "../lib/wait.mjs";
 import { EXPORTS } from "../lib/csv.mjs";
 import {
+  clickThroughDriver,
   DESKTOP_LAYOUT,
   desktopPart,
   layout,
@@ -132,14 +133,14 @@ for (const build of BUILDS) {
     // one, whose driver takes no clicks, the page itself dispatches the
     // click on the element (the X11 tests click the GTK 4 build through the
     // window system: tests/e2e/builds.test.mjs, scale.test.mjs).
-    const clickIn = (session) => async (css) => {
-      if (build.clicksThroughDriver) return session.click(await session.findElement(css));
+    const clickInPage = (session) => async (css) => {
       const found = await session.execute(
         "const element = document.querySelector(arguments[0]); element?.click(); return Boolean(element);",
         [css],
       );
       if (!found) throw new Error(`no element ${css}`);
     };
+    const clickIn = build.clicksThroughDriver ? clickThroughDriver : clickInPage;
     const by = build.clicksThroughDriver ? "" : " (clicks dispatched in the page)";
 
     test(`output scale 2: no screen, visited from the sidebar, is wider than the window${by}`, async () => {
