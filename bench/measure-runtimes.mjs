@@ -13,10 +13,10 @@ import { BENCH_BUILDS, orvalisRuntime, sessionRuntimes } from "./lib/runtimes.mj
 import { treePss } from "../tests/lib/memory.mjs";
 import { treeCpuMs, processTree, processesNamed } from "../tests/lib/process-tree.mjs";
 import { sleep, waitFor } from "../tests/lib/wait.mjs";
-import { startMapWatch } from "./lib/map-watch.mjs";
+import { MAP_WATCH_BINARY, startMapWatch } from "../tests/lib/map-watch.mjs";
 import * as probe from "./lib/probes.mjs";
 
-const [out, mapWatchBinary = "build/bench/bench/orvalis_map_watch"] = process.argv.slice(2);
+const [out, mapWatchBinary = MAP_WATCH_BINARY] = process.argv.slice(2);
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const ONLY = process.env.BENCH_ONLY?.split(",");
 // The automation channel is attached well after the page has painted: at

@@ -13,7 +13,7 @@ build=${1:-build}
 out=$build/bench/results
 mkdir -p "$out"
 
-for f in "$build/bench/bench/orvalis_serving_bench" "$build/bench/bench/orvalis_map_watch" \
+for f in "$build/bench/bench/orvalis_serving_bench" build/automation/display-watch/orvalis_map_watch \
   build/automation/orvalis build/release/orvalis build/automation-gtk4/orvalis build/release-gtk4/orvalis dist/index.html; do
   [[ -e $f ]] || { echo "bench: $f is missing; run make bench" >&2; exit 1; }
 done
@@ -26,7 +26,7 @@ echo "bench: runtimes, ${BENCH_RUNS:-5} runs each (about 15 minutes)" >&2
 # The session bus and the engines are chatty on stderr: all of it goes to a
 # log, the harness's own progress lines to the terminal.
 if ! xvfb-run -a -s "-screen 0 1400x1000x24 -nolisten tcp" \
-  dbus-run-session -- node bench/measure-runtimes.mjs "$out/runtimes.json" "$build/bench/bench/orvalis_map_watch" \
+  dbus-run-session -- node bench/measure-runtimes.mjs "$out/runtimes.json" build/automation/display-watch/orvalis_map_watch \
   >"$out/runtimes.log" 2> >(tee -a "$out/runtimes.log" | grep --line-buffered '^measure:' >&2); then
   echo "bench: the runtime measurements failed; the end of $out/runtimes.log:" >&2
   tail -n 30 "$out/runtimes.log" >&2

@@ -1,11 +1,15 @@
 // The display's side of a start-up: when the X server mapped each top-level
 // window and the colours its centre showed afterwards, as reported by
-// orvalis_map_watch (bench/native/map_watch.cpp) running beside the runtimes
-// on the same screen.
+// orvalis_map_watch (tests/native/map_watch.cpp) running beside the app on
+// the same screen. The automation build's folder holds it.
 import { spawn } from "node:child_process";
+import path from "node:path";
 import { createInterface } from "node:readline";
+import { ROOT } from "./launch.mjs";
 
-export async function startMapWatch(binary) {
+export const MAP_WATCH_BINARY = path.join(ROOT, "build/automation/display-watch/orvalis_map_watch");
+
+export async function startMapWatch(binary = MAP_WATCH_BINARY) {
   const child = spawn(binary, [], { stdio: ["ignore", "pipe", "inherit"] });
   const maps = [];
   const colours = [];
