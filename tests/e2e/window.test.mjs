@@ -1,15 +1,47 @@
-// The window `main` as the user gets it, on each build: title, size,
-// minimum size, no web inspector.
+// The window `main` as the user gets it, on each build: its colour until
+// the page paints, title, size, minimum size, no web inspector.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { launchWithWindow, minimumSize, waitFor } from "./lib/app.mjs";
 import { BUILDS } from "../lib/builds.mjs";
+import { startMapWatch } from "../lib/map-watch.mjs";
+
+// The page's background, which the window is configured to show while the
+// page is not yet drawn.
+const PAGE_BACKGROUND = "#f6f4ee";
+
+// The page's first contentful paint, in wall-clock milliseconds.
+const FIRST_PAINT = `const paint = performance.getEntriesByType("paint")
+  .find((entry) => entry.name === "first-contentful-paint");
+return paint ? performance.timeOrigin + paint.startTime : false;`;
 
 for (const build of BUILDS) {
   describe(build.toolkit, () => {
     let app;
-    before(async () => (app = await launchWithWindow({ binary: build.automation })));
-    after(async () => app?.close());
+    let watch;
+    let launchedAt;
+    before(async () => {
+      // Watching the screen from before the start, for the window's map.
+      watch = await startMapWatch();
+      launchedAt = Date.now();
+      app = await launchWithWindow({ binary: build.automation });
+    });
+    after(async () => {
+      watch?.stop();
+      await app?.close();
+    });
+
+    test(`${build.toolkit}: shows the page's background colour and no other from its map until the page's first paint`, async () => {
+      const firstPaint = await waitFor("the first paint", () => app.session.execute(FIRST_PAINT));
+      const map = watch.firstMap(new Set([await app.pid()]), launchedAt);
+      assert.ok(map, "the X server mapped no window of the app");
+      const seen = watch.coloursUntil(map, firstPaint);
+      assert.deepEqual(
+        seen.filter((colour) => colour !== PAGE_BACKGROUND),
+        [],
+        `the window's centre before the first paint: ${seen.join(" ")}`,
+      );
+    });
 
     const innerSize = () => app.session.execute("return [window.innerWidth, window.innerHeight]");
 
