@@ -5,7 +5,6 @@
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import { promisify } from "node:util";
@@ -16,6 +15,7 @@ import {
   minimumSize,
   pageDrawn,
   pressKeys,
+  runtimeFolder,
   startRelease,
   waitFor,
   windowInfo,
@@ -45,8 +45,8 @@ for (const build of BUILDS) {
     const home = freshHome();
     // The sandbox launcher's instance files go to the runtime folder (a
     // desktop session's tmpfs), which is not HOME.
-    const runtime = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-runtime-"));
-    const env = { ...home.env, XDG_RUNTIME_DIR: runtime };
+    const runtime = runtimeFolder();
+    const env = { ...home.env, XDG_RUNTIME_DIR: runtime.dir };
     const { child, exited } = startRelease([], env, build.release);
     try {
       const window = await findWindow(child.pid);
@@ -62,7 +62,7 @@ for (const build of BUILDS) {
     } finally {
       child.kill("SIGTERM");
       home.remove();
-      fs.rmSync(runtime, { recursive: true, force: true });
+      runtime.remove();
     }
   });
 

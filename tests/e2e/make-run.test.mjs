@@ -9,20 +9,24 @@ import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
 import { readlinkSync, realpathSync } from "node:fs";
 import path from "node:path";
-import { test } from "node:test";
+import { after, test } from "node:test";
 import { promisify } from "node:util";
-import { pageDrawn, ROOT } from "./lib/app.mjs";
+import { pageDrawn, ROOT, runtimeFolder } from "./lib/app.mjs";
 import { BUILDS } from "../lib/builds.mjs";
 import { processTree } from "../lib/process-tree.mjs";
 import { WAIT_MS, waitFor, within } from "../lib/wait.mjs";
 
 const run = promisify(execFile);
 
+// A desktop session's runtime folder, which a plain shell there has.
+const runtime = runtimeFolder();
+after(() => runtime.remove());
+
 // The environment of a plain shell, with or without a display, and nothing
 // of the make that may be running this test (its flags would reach the
 // inner make).
 function newcomerEnv(display) {
-  const env = { ...process.env };
+  const env = { ...process.env, XDG_RUNTIME_DIR: runtime.dir };
   for (const name of [
     "DISPLAY",
     "WAYLAND_DISPLAY",

@@ -26,6 +26,7 @@ import {
   launchApp,
   pageDrawn,
   pressKeys,
+  runtimeFolder,
   startRelease,
   waitFor,
   steadyPixels,
@@ -110,9 +111,8 @@ for (const build of BUILDS) {
     test("start, a visit of every screen, both exports, the emoji shortcuts in a field and Ctrl+Q leave only the two CSV files", async () => {
       const clicks = await measureClicks(build);
       const home = freshHome();
-      const runtime = path.join(home.home, "..", `${path.basename(home.home)}-runtime`);
-      fs.mkdirSync(runtime, { mode: 0o700 });
-      const env = { ...home.env, XDG_RUNTIME_DIR: runtime };
+      const runtime = runtimeFolder();
+      const env = { ...home.env, XDG_RUNTIME_DIR: runtime.dir };
       const { child, exited } = startRelease([], env, build.release);
       try {
         const window = await findWindow(child.pid);
@@ -146,14 +146,16 @@ for (const build of BUILDS) {
           ...EXPORTS.map((e) => `Downloads/${e.fileName}`).sort(),
         ]);
         assert.deepEqual(
-          tree(runtime).filter((entry) => !LAUNCHER_FILES.some((pattern) => pattern.test(entry))),
+          tree(runtime.dir).filter(
+            (entry) => !LAUNCHER_FILES.some((pattern) => pattern.test(entry)),
+          ),
           [],
         );
       } finally {
         child.kill("SIGKILL");
         await within(exited, "the app to end after SIGKILL");
         home.remove();
-        fs.rmSync(runtime, { recursive: true, force: true });
+        runtime.remove();
       }
     });
   });

@@ -7,8 +7,8 @@ import { spawn } from "node:child_process";
 import fs from "node:fs";
 import path from "node:path";
 import { randomUUID } from "node:crypto";
-import { describe, test } from "node:test";
-import { ROOT } from "./lib/app.mjs";
+import { after, describe, test } from "node:test";
+import { ROOT, runtimeFolder } from "./lib/app.mjs";
 import { BUILDS } from "../lib/builds.mjs";
 import { within } from "../lib/wait.mjs";
 
@@ -57,10 +57,14 @@ async function settle(probe, done) {
   return value;
 }
 
+// A desktop session's runtime folder, as the user's shell has it.
+const runtime = runtimeFolder();
+after(() => runtime.remove());
+
 // Starts the script with no display at all and collects what it prints;
 // `ready` settles once it says the app is running, or when it ends first.
 function startWithoutDisplay(env, binary) {
-  const noDisplay = { ...process.env, ...env };
+  const noDisplay = { ...process.env, XDG_RUNTIME_DIR: runtime.dir, ...env };
   delete noDisplay.DISPLAY;
   delete noDisplay.WAYLAND_DISPLAY;
   const child = spawn(SCRIPT, [binary], { env: noDisplay, detached: true });

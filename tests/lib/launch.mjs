@@ -43,6 +43,15 @@ export function freshHome() {
   };
 }
 
+// A runtime folder (XDG_RUNTIME_DIR) of the run's own, private to the user
+// as a desktop session's is. The engine's sandbox launcher writes its
+// instance records there, and where the variable is unset into
+// ~/.cache instead: a run with the tester's HOME would leave them there.
+export function runtimeFolder() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "orvalis-runtime-"));
+  return { dir, remove: () => fs.rmSync(dir, { recursive: true, force: true }) };
+}
+
 // The app of one test file, driven through WebDriver. The app runs behind
 // exit-recorder.sh, so its exit status and standard output can be checked.
 // `binary` stands in for the automation build (a wrapper that execs it, for

@@ -16,6 +16,7 @@ export {
   launchApp,
   RELEASE_BINARY,
   ROOT,
+  runtimeFolder,
   startRelease,
 } from "../../lib/launch.mjs";
 export { descendants } from "../../lib/process-tree.mjs";
